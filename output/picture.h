@@ -1,0 +1,14 @@
+// Picture formats: numeric fields ("##.##"), text fields ("\   \") and literal
+// characters, repeated while items remain.
+#pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "output/print_item.h"
+
+// The text the picture makes of the items: numeric fields take numbers, text
+// fields take texts; output stops before the next field when items run out.
+std::string PictureText(std::string_view picture, const PrintItem* items, std::size_t count);
+std::string PictureText(std::string_view picture, std::initializer_list<PrintItem> items);

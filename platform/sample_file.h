@@ -1,0 +1,17 @@
+// The sample file, read sequentially as bytes; a Ctrl-Z (26) is its end.
+#pragma once
+#include <string>
+#include <string_view>
+
+// Opens the file named in DOS form; stops the program with the system's text
+// ("File not found", "Path not found", ...) when it cannot be opened.
+void SampleFileOpen(std::string_view dosName);
+// Reads from bytes in memory instead of a file (tests, fuzzing).
+void SampleFileOpenBytes(std::string bytes);
+// The next byte (0 to 255) and moves on, or -1 at the end of the file.
+int SampleFileGetChar();
+// The next byte without moving on, or -1 at the end of the file.
+int SampleFilePeekChar();
+bool SampleFileAtEnd();
+void SampleFileClose();
+bool SampleFileIsOpen();
