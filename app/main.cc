@@ -1,2 +1,36 @@
-// The program's entry point.
-int main() { return 0; }
+// The program: the command line, then passes over sample files until the
+// operator quits.
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/file_dialogue.h"
+#include "app/options_dialogue.h"
+#include "app/record_loop.h"
+#include "app/result_file_dialogue.h"
+#include "app/settings.h"
+#include "platform/console.h"
+#include "platform/program_stop.h"
+
+int main(int argc, char* argv[]) {
+  const CommandLine line = ParseCommandLine(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "grainsize: %s\nTry 'grainsize --help'.\n", line.error.c_str());
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("grainsize %s\n", VersionText);
+    return 0;
+  }
+  ConsoleStart();
+  do {
+    OptionsDialogue();
+    FileDialogue();
+    ResultFileDialogue();
+    RecordLoop();
+  } while (AskContinue());
+  EndProgram(0);
+}

@@ -1,0 +1,104 @@
+// How every operator answer is read: one typed line taken as one item.
+#include "app/answers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "output/channel.h"
+#include "platform/console.h"
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the prompt's answer until it is one item; the item's text.
+std::string AskItem(std::string_view prompt, bool number, double* value) {
+  for (;;) {
+    PrintText(OutputChannel::Screen, prompt, false);
+    ConsoleFlush();
+    const AnswerItem answer = ParseAnswer(ConsoleReadLine());
+    if (answer.oneItem && (!number || ParseNumberAnswer(answer.text, *value))) return answer.text;
+    PrintText(OutputChannel::Screen, "Redo from start");
+  }
+}
+}  // namespace
+
+AnswerItem ParseAnswer(std::string_view line) {
+  AnswerItem answer;
+  std::size_t at = line.find_first_not_of(' ');
+  if (at == std::string_view::npos) {
+    answer.oneItem = true;
+    return answer;
+  }
+  std::size_t rest;
+  if (line[at] == '"') {
+    // A quoted item runs to the next quote; blanks may follow it.
+    const std::size_t close = line.find('"', at + 1);
+    if (close == std::string_view::npos) {
+      answer.text = std::string(line.substr(at + 1));
+      rest = line.size();
+    } else {
+      answer.text = std::string(line.substr(at + 1, close - at - 1));
+      rest = line.find_first_not_of(' ', close + 1);
+    }
+  } else {
+    const std::size_t comma = line.find(',', at);
+    std::string_view item = line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    answer.text = std::string(item);
+    rest = comma;
+  }
+  answer.oneItem = rest == std::string_view::npos || rest >= line.size();
+  return answer;
+}
+
+bool ParseNumberAnswer(std::string_view item, double& value) {
+  if (item.empty()) {
+    value = 0;
+    return true;
+  }
+  std::size_t i = 0;
+  if (item[i] == '+' || item[i] == '-') ++i;
+  std::size_t digits = 0;
+  while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
+  if (i < item.size() && item[i] == '.') {
+    ++i;
+    while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  std::string number(item.substr(0, i));
+  if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < item.size() && (item[j] == '+' || item[j] == '-')) ++j;
+    const std::size_t exponentDigits = j;
+    while (j < item.size() && IsDigit(item[j])) ++j;
+    if (j == exponentDigits) return false;
+    number += 'E';
+    number += item.substr(i + 1, j - i - 1);
+    i = j;
+  }
+  if (i != item.size()) return false;
+  value = std::strtod(number.c_str(), nullptr);
+  // A number beyond the range of a double is refused like any other bad number.
+  return std::isfinite(value);
+}
+
+std::string AskText(std::string_view prompt) { return AskItem(prompt, false, nullptr); }
+
+double AskNumber(std::string_view prompt) {
+  double value = 0;
+  AskItem(prompt, true, &value);
+  return value;
+}
+
+char FirstLetter(std::string_view answer) {
+  if (answer.empty()) return 0;
+  const char c = answer[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}

@@ -1,0 +1,73 @@
+// The command line: it maps the platform (drives, printer); everything else
+// is the operator's dialogue.
+#include "app/command_line.h"
+
+#include <string_view>
+
+#include "platform/dos_names.h"
+#include "platform/printer.h"
+
+const char UsageText[] =
+    "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--help] [--version]\n"
+    "\n"
+    "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
+    "\n"
+    "  --drive X=DIR   the drive letter X (as the operator types it, X:) is the\n"
+    "                  directory DIR; may be given for several drives. Without it\n"
+    "                  C: is the current directory and other drives do not exist.\n"
+    "  --printer DEST  printed reports go to DEST: a file, appended to, or\n"
+    "                  |command, which receives them on its standard input.\n"
+    "                  Without it they go to the print spooler (lp).\n"
+    "  --help          show this text and end.\n"
+    "  --version       show the version and end.\n";
+
+namespace {
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// "X=DIR" with a letter and a directory.
+bool ApplyDrive(std::string_view mapping, CommandLine& line) {
+  if (mapping.size() < 3 || !IsLetter(mapping[0]) || mapping[1] != '=') {
+    line.error = "--drive wants X=DIR, a drive letter and a directory: " + std::string(mapping);
+    return false;
+  }
+  MapDrive(mapping[0], std::string(mapping.substr(2)));
+  return true;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const argv[]) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    std::string_view value;
+    const bool takesValue = argument == "--drive" || argument == "--printer";
+    if (takesValue) {
+      if (i + 1 >= argc) {
+        line.error = std::string(argument) + " wants a value";
+        return line;
+      }
+      value = argv[++i];
+    } else if (argument.starts_with("--drive=")) {
+      value = argument.substr(8);
+    } else if (argument.starts_with("--printer=")) {
+      value = argument.substr(10);
+    }
+    if (argument == "--help") {
+      line.help = true;
+    } else if (argument == "--version") {
+      line.version = true;
+    } else if (argument == "--drive" || argument.starts_with("--drive=")) {
+      if (!ApplyDrive(value, line)) return line;
+    } else if (argument == "--printer" || argument.starts_with("--printer=")) {
+      if (value.empty()) {
+        line.error = "--printer wants a destination";
+        return line;
+      }
+      PrinterSetDestination(std::string(value));
+    } else {
+      line.error = "unknown option: " + std::string(argument);
+      return line;
+    }
+  }
+  return line;
+}

@@ -1,0 +1,102 @@
+// The choice of the sample file, the laboratory number, and the search for
+// the first record to process.
+#include "app/file_dialogue.h"
+
+#include <string>
+
+#include "app/answers.h"
+#include "app/pass_files.h"
+#include "output/channel.h"
+#include "platform/console.h"
+#include "platform/directory_listing.h"
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
+
+PassFiles Files;
+
+namespace {
+constexpr OutputChannel Screen = OutputChannel::Screen;
+
+std::string AskDrive() {
+  for (;;) {
+    std::string drive = AskText("Enter Drive Letter for data file - [C:] ");
+    if (drive.empty()) return "C:";
+    if (drive.size() == 1) return drive + ":";
+    if (drive.size() == 2) return drive;
+  }
+}
+
+std::string AskPath() {
+  std::string path = AskText("File PATH to read?  - eg '\\DATA\\' [\\] ");
+  if (path.empty()) return "\\";
+  if (path.front() != '\\') path.insert(path.begin(), '\\');
+  if (path.back() != '\\') path.push_back('\\');
+  return path;
+}
+
+void ShowDirectory(const std::string& directory) {
+  for (const std::string& line : DirectoryListingLines(directory)) PrintText(Screen, line);
+  PrintText(Screen, "Please start again. When asked, enter a FILENAME from the list above.");
+  PrintText(Screen, "You MUST include the extension (eg  AAAAAA.PG)");
+  PrintText(Screen, "This program WILL NOT accept FILENAMEs of more than 6 characters nor ext-");
+  PrintText(Screen, "tions greater than 3 characters");
+}
+
+// Drive, path and file name, until a file name is given.
+void AskSampleFileName() {
+  for (;;) {
+    Files.DataDrive = AskDrive();
+    PrintBlankLine(Screen);
+    PrintText(Screen, "You will now be asked for a PATH then a FILENAME. If you don't know, leave");
+    PrintText(Screen, "one or both blank and you will be shown a Directory screen.");
+    Files.DataPath = AskPath();
+    PrintText(Screen, "Data Path =        " + Files.DataDrive + Files.DataPath);
+    Files.DataFileName = AskText("FILENAME to read?  ? ");
+    if (!Files.DataFileName.empty()) return;
+    ShowDirectory(Files.DataDrive + Files.DataPath);
+  }
+}
+
+// Reads items from the start of the file until one matches.
+bool SearchLabNumber() {
+  while (!SampleFileAtEnd()) {
+    const std::string item = ReadItem();
+    if (MatchLabNumber(item, Files.LabNumber, Files.NextFirstField)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
+  const std::size_t length = labNumber.size();
+  const bool atStart = item.size() >= length && UpperCase(item.substr(0, length)) == labNumber;
+  const bool afterOne = item.size() >= length + 1 && UpperCase(item.substr(1, length)) == labNumber;
+  if (!atStart && !afterOne) return false;
+  firstField = !item.empty() && item[0] == '$' ? item.substr(1, length) : item;
+  return true;
+}
+
+void FileDialogue() {
+  AskSampleFileName();
+  for (;;) {
+    Files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
+    Files.DataDrive = UpperCase(Files.DataDrive);
+    Files.DataPath = UpperCase(Files.DataPath);
+    Files.DataFileName = UpperCase(Files.DataFileName);
+    const std::string fullName = Files.DataDrive + Files.DataPath + Files.DataFileName;
+    PrintText(Screen, "Attempting to open " + fullName);
+    ConsoleFlush();
+    SampleFileOpen(fullName);
+    if (SearchLabNumber()) {
+      PrintBlankLine(Screen);
+      PrintText(Screen, " Found " + Files.NextFirstField);
+      return;
+    }
+    ConsoleBeep();
+    PrintBlankLine(Screen);
+    PrintText(Screen, " Did NOT find " + Files.LabNumber);
+    PrintText(Screen, " Please try again with another Lab Number.");
+    SampleFileClose();
+    PrintBlankLine(Screen);
+  }
+}

@@ -1,0 +1,55 @@
+// The result-file dialogue: whether to write results, the name, and the
+// creation of the file with its header.
+#include "app/result_file_dialogue.h"
+
+#include "app/answers.h"
+#include "app/pass_files.h"
+#include "app/settings.h"
+#include "output/channel.h"
+#include "platform/console.h"
+#include "platform/result_file.h"
+#include "samples/result_line.h"
+
+namespace {
+constexpr OutputChannel Screen = OutputChannel::Screen;
+// A longer sample file name gives a result name DOS could not hold.
+constexpr std::size_t LongestFileName = 10;
+
+const char* MethodPrefix() {
+  if (Settings.ExType == 1) return "L_";
+  if (Settings.ExType == 3) return "E_";
+  return "M_";
+}
+}  // namespace
+
+std::string DefaultOutputFileName() {
+  return Files.DataDrive + Files.DataPath + MethodPrefix() + Files.DataFileName;
+}
+
+void ResultFileDialogue() {
+  if (FirstLetter(AskText("Do you wish to write extrapolated data to Disk? [Y]? ")) == 'N') {
+    Settings.WriteResults = false;
+    return;
+  }
+  Files.OutputFileName = DefaultOutputFileName();
+  if (Files.DataFileName.size() > LongestFileName) {
+    PrintBlankLine(Screen);
+    PrintText(Screen, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    PrintText(Screen, "CAN NOT Write output data to " + Files.OutputFileName);
+    PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
+    PrintText(Screen, "You must specify a new output file Path/Name!");
+    ConsoleBeep();
+  } else {
+    PrintText(Screen, "Output data will be written to the following Path/File,");
+    PrintText(Screen, "unless you enter another complete pathname.");
+  }
+  std::string answer = AskText("Output Filename  [ " + Files.OutputFileName + " ] ");
+  if (UpperCase(answer) == "Y") answer.clear();
+  if (!answer.empty()) Files.OutputFileName = answer;
+  PrintText(Screen, "Attempting to open " + Files.OutputFileName + " for output.");
+  ConsoleFlush();
+  ResultFileCreate(Files.OutputFileName);
+  ResetChannelColumn(OutputChannel::ResultFile);
+  PrintText(Screen, "Open sucessful.");
+  WriteResultHeader();
+}
