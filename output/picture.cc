@@ -44,12 +44,6 @@ Field FieldAt(std::string_view picture, std::size_t at) {
   return field;
 }
 
-bool HasField(std::string_view picture) {
-  for (std::size_t at = 0; at < picture.size(); ++at)
-    if (FieldAt(picture, at).kind != FieldKind::None) return true;
-  return false;
-}
-
 bool IsZero(const DecimalDigits& form) { return form.count == 1 && form.digit[0] == '0'; }
 
 void MakeZero(DecimalDigits& form) {
@@ -189,21 +183,24 @@ void AppendField(std::string& out, const Field& field, const PrintItem& item) {
 
 void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
                        std::size_t count) {
-  if (!HasField(picture)) {
-    out.append(picture);
-    return;
-  }
-  std::size_t next = 0;  // the next item
-  std::size_t at = 0;    // the reading position in the picture
+  std::size_t next = 0;     // the next item
+  std::size_t at = 0;       // the reading position in the picture
+  bool hasField = false;    // a picture without fields is written once
   for (;;) {
+    std::size_t literal = at;
     Field field;
-    while (at < picture.size() && (field = FieldAt(picture, at)).kind == FieldKind::None)
-      out += picture[at++];
+    while (at < picture.size()) {
+      char c = picture[at];
+      if ((c == '#' || c == '\\') && (field = FieldAt(picture, at)).kind != FieldKind::None) break;
+      ++at;
+    }
+    out.append(picture.substr(literal, at - literal));
     if (at == picture.size()) {
-      if (next == count) return;
+      if (next == count || !hasField) return;
       at = 0;
       continue;
     }
+    hasField = true;
     if (next == count) return;
     AppendField(out, field, items[next++]);
     at += field.length;
