@@ -132,7 +132,7 @@ void Send() {
       close(printerFd);
       printerFd = -1;
       if (printCommand > 0) WaitForCommand();
-      PrinterFailed("the print command stopped taking output (" + std::string(std::strerror(EPIPE)) + ")");
+      PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
     } else {
       PrinterFailed(std::strerror(n < 0 ? errno : EIO));
     }
