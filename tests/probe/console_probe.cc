@@ -1,10 +1,14 @@
 // A small program that drives the real console, printer and program stop, for
 // the session tests. Each argument is one step, done in order:
 //   clear  newline  beep  flush  key  pause  text=TEXT  question=PROMPT
-//   printer=DEST  print=TEXT  printer-close  stop=MESSAGE
+//   printer=DEST  print=TEXT  printer-close  stop=MESSAGE  pid=FILE
 // "pause" is the key wait of the program's pauses (prompt, key, prompt
 // erased); "question" shows PROMPT, reads a line and shows "Echo: [answer]".
+// "pid=FILE" writes the probe's process id to FILE, for signal tests.
 // Without arguments: a text, a pause, and a question.
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +58,8 @@ void Step(std::string_view step) {
     PrinterWrite(value + "\r\n");
   } else if (name == "printer-close") {
     PrinterClose();
+  } else if (name == "pid") {
+    std::ofstream(value) << getpid() << '\n';
   } else if (name == "stop") {
     StopProgram(value, 3);
   } else {
