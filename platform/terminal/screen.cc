@@ -94,9 +94,9 @@ bool ScreenSend() {
 const char* ScreenError() { return sendErrno ? std::strerror(sendErrno) : ""; }
 
 void ScreenNoteTypedLine(int length) {
-  wrapPending = false;
   // The terminal wraps the echoed answer at its width, which is taken as 80.
-  const int end = column + length;
+  const int end = (wrapPending ? ScreenWidth : column) + length;
+  wrapPending = false;
   const int extraRows = end > 0 ? (end - 1) / ScreenWidth : 0;
   for (int i = 0; i < extraRows + 1; ++i) NextRow();
   column = 0;

@@ -90,9 +90,11 @@ bool TerminalModeStart() {
   keyState.c_lflag |= ISIG;
   keyState.c_cc[VMIN] = 1;
   keyState.c_cc[VTIME] = 0;
+  keyState.c_oflag |= OPOST | ONLCR;  // the screen's line end is "\n"
   lineState = savedState;
   lineState.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ISIG;
   lineState.c_iflag |= ICRNL;
+  lineState.c_oflag |= OPOST | ONLCR;
   InstallHandlers();
   TerminalKeyMode();
   return true;

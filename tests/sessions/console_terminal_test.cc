@@ -90,6 +90,8 @@ class TerminalSession : public ::testing::Test {
   }
 
   std::string Pane() { return Tmux({"capture-pane", "-p"}).screen; }
+  // The pane with the lines scrolled off its top.
+  std::string PaneWithHistory() { return Tmux({"capture-pane", "-p", "-S", "-"}).screen; }
 
   // Polls the pane until `ready` holds for its lines (up to about 10 s).
   bool WaitForPane(const std::function<bool(const std::vector<std::string>&)>& ready) {
@@ -163,6 +165,34 @@ TEST_F(TerminalSession, OneKeyPressEndsTheWaitAndTheAnswerIsTyped) {
   EXPECT_EQ(lines[1], "Arrow - taken");
   EXPECT_EQ(lines[2], "Your answer? hello");
   EXPECT_EQ(lines[3], "Echo: [hello]");
+}
+
+TEST_F(TerminalSession, FindsItsRowsAfterAnAnswerAndAfterScrolling) {
+  std::vector<std::string> steps{"clear", "question=Q? ", "text=After the answer - ", "pause", "text=done",
+                                 "newline"};
+  for (int line = 1; line <= 40; ++line) {  // more than the pane's 30 rows
+    steps.push_back("text=line " + std::to_string(line));
+    steps.push_back("newline");
+  }
+  for (const char* step : {"text=Scrolled - ", "pause", "text=done", "newline", "question=End? "}) {
+    steps.push_back(step);
+  }
+  StartProbe(steps);
+  ASSERT_TRUE(WaitForLine("Q?")) << Pane();
+  SendKeys({"-l", "an answer"});
+  SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForLine("After the answer - Press any key to continue.")) << Pane();
+  SendKeys({"-l", "k"});
+  ASSERT_TRUE(WaitForLine("Scrolled - Press any key to continue.")) << Pane();
+  SendKeys({"-l", "k"});
+  ASSERT_TRUE(WaitForLine("End?")) << Pane();
+  const std::vector<std::string> lines = Lines(PaneWithHistory());
+  EXPECT_TRUE(HasLine(lines, "Q? an answer")) << PaneWithHistory();
+  EXPECT_TRUE(HasLine(lines, "After the answer - done")) << PaneWithHistory();
+  EXPECT_TRUE(HasLine(lines, "line 1")) << PaneWithHistory();
+  EXPECT_TRUE(HasLine(lines, "Scrolled - done")) << PaneWithHistory();
+  SendKeys({"Enter"});
+  EXPECT_EQ(WaitForFile(scratch / "status"), "status=0\n");
 }
 
 TEST_F(TerminalSession, ASignalLeavesTheTerminalAsItWasFound) {
