@@ -1,0 +1,165 @@
+// The printer: a file appended to, a command's standard input ("|command"),
+// or the print spooler `lp`. One print job per pass; every failure stops the
+// program with a message naming the printer.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/program_stop.h"
+
+namespace {
+constexpr std::size_t LargeBuffer = 1 << 16;
+
+std::string destination;  // as given; empty is `lp`
+std::string pending;      // written, not yet sent
+int printerFd = -1;
+pid_t printCommand = -1;  // the command reading the job, when there is one
+
+std::string PrinterName() { return destination.empty() ? "lp" : destination; }
+
+bool IsCommand() { return destination.empty() || destination[0] == '|'; }
+
+// Forgets the job before reporting, so that the program stop, which ends the
+// print job too, finds nothing left to do.
+[[noreturn]] void PrinterFailed(const std::string& reason) {
+  pending.clear();
+  if (printerFd >= 0) close(printerFd);
+  printerFd = -1;
+  if (printCommand > 0) {
+    int status;
+    while (waitpid(printCommand, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  printCommand = -1;
+  StopProgram("Printer " + PrinterName() + ": " + reason, 1);
+}
+
+// Starts the command with a pipe to its standard input. An exec failure is
+// reported back through a second pipe that closes on a successful exec.
+void StartCommand() {
+  signal(SIGPIPE, SIG_IGN);
+  int job[2];
+  int report[2];
+  if (pipe2(job, O_CLOEXEC) != 0) PrinterFailed(std::strerror(errno));
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    const int error = errno;
+    close(job[0]);
+    close(job[1]);
+    PrinterFailed(std::strerror(error));
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    const int error = errno;
+    close(job[0]);
+    close(job[1]);
+    close(report[0]);
+    close(report[1]);
+    PrinterFailed(std::strerror(error));
+  }
+  if (child == 0) {
+    dup2(job[0], STDIN_FILENO);
+    // The screen stream stays the program's own: what the command says goes
+    // to standard error.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    signal(SIGPIPE, SIG_DFL);
+    if (destination.empty()) {
+      execlp("lp", "lp", "-s", static_cast<char*>(nullptr));
+    } else {
+      execl("/bin/sh", "sh", "-c", destination.c_str() + 1, static_cast<char*>(nullptr));
+    }
+    const int error = errno;
+    (void)!write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  close(job[0]);
+  close(report[1]);
+  printerFd = job[1];
+  printCommand = child;
+  int error = 0;
+  ssize_t n;
+  do {
+    n = read(report[0], &error, sizeof error);
+  } while (n < 0 && errno == EINTR);
+  close(report[0]);
+  if (n == static_cast<ssize_t>(sizeof error)) {
+    PrinterFailed(std::string("cannot run ") + (destination.empty() ? "lp" : "/bin/sh") + " (" +
+                  std::strerror(error) + ")");
+  }
+}
+
+void Open() {
+  if (IsCommand()) {
+    StartCommand();
+    return;
+  }
+  printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (printerFd < 0) PrinterFailed(std::strerror(errno));
+}
+
+// The command's verdict on the job, once it has read all of it.
+void WaitForCommand() {
+  int status = 0;
+  pid_t waited;
+  do {
+    waited = waitpid(printCommand, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  printCommand = -1;
+  if (waited < 0) PrinterFailed(std::strerror(errno));
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    PrinterFailed("the print command ended with status " + std::to_string(WEXITSTATUS(status)));
+  }
+  if (WIFSIGNALED(status)) {
+    PrinterFailed("the print command was ended by signal " + std::to_string(WTERMSIG(status)));
+  }
+}
+void Send() {
+  std::size_t sent = 0;
+  while (sent < pending.size()) {
+    const ssize_t n = write(printerFd, pending.data() + sent, pending.size() - sent);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EPIPE) {
+      // The command has gone: its exit status says more than the broken pipe.
+      close(printerFd);
+      printerFd = -1;
+      if (printCommand > 0) WaitForCommand();
+      PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
+    } else {
+      PrinterFailed(std::strerror(n < 0 ? errno : EIO));
+    }
+  }
+  pending.clear();
+}
+
+}  // namespace
+
+void PrinterSetDestination(const std::string& newDestination) { destination = newDestination; }
+
+void PrinterWrite(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (printerFd < 0) Open();
+  pending.append(bytes);
+  if (pending.size() >= LargeBuffer) Send();
+}
+
+void PrinterClose() {
+  if (printerFd < 0) return;
+  Send();
+  const int fd = printerFd;
+  printerFd = -1;
+  if (close(fd) != 0 && errno != EINTR) {
+    const int error = errno;
+    if (printCommand > 0) WaitForCommand();
+    PrinterFailed(std::strerror(error));
+  }
+  if (printCommand > 0) WaitForCommand();
+}

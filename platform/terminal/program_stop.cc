@@ -1,0 +1,74 @@
+// Ending the program: the files are closed, the print job ended, the terminal
+// put back and the screen sent, whichever way the program ends.
+#include "platform/program_stop.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "platform/result_file.h"
+#include "platform/sample_file.h"
+#include "platform/terminal/screen.h"
+
+namespace {
+// A failure while stopping (the print command fails at the end of its job)
+// calls StopProgram again; it shows its message and goes on with the steps
+// not yet begun, so each step runs at most once.
+int nextStep = 0;
+int depth = 0;
+
+bool StandardErrorIsTheScreen() {
+  struct stat out {};
+  struct stat error {};
+  return isatty(STDOUT_FILENO) && isatty(STDERR_FILENO) && fstat(STDOUT_FILENO, &out) == 0 &&
+         fstat(STDERR_FILENO, &error) == 0 && out.st_rdev == error.st_rdev;
+}
+
+void WriteToStandardError(std::string_view message) {
+  std::string line(message);
+  line += '\n';
+  std::size_t sent = 0;
+  while (sent < line.size()) {
+    const ssize_t n = write(STDERR_FILENO, line.data() + sent, line.size() - sent);
+    if (n <= 0) return;
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+[[noreturn]] void Finish(int status) {
+  if (++depth > 4) _exit(status);
+  while (nextStep < 4) {
+    switch (nextStep++) {
+      case 0:
+        if (ResultFileIsOpen()) ResultFileClose();
+        break;
+      case 1:
+        if (SampleFileIsOpen()) SampleFileClose();
+        break;
+      case 2:
+        PrinterClose();
+        break;
+      case 3:
+        ConsoleRestore();
+        break;
+    }
+  }
+  ScreenSend();
+  std::exit(status);
+}
+}  // namespace
+
+void StopProgram(std::string_view message, int status) {
+  if (ConsoleColumn() != 0) ConsoleNewLine();
+  ConsoleWrite(message);
+  ConsoleNewLine();
+  ScreenSend();
+  if (!StandardErrorIsTheScreen()) WriteToStandardError(message);
+  Finish(status == 0 ? 1 : status);
+}
+
+void EndProgram(int status) { Finish(status); }

@@ -1,0 +1,147 @@
+// The 80-column screen on standard output: VT100/ANSI controls, the row and
+// column kept here whatever the terminal's width, output buffered in memory.
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/program_stop.h"
+#include "platform/terminal/screen.h"
+
+namespace {
+constexpr std::size_t LargeBuffer = 1 << 16;
+
+std::string pending;      // written, not yet sent
+int row = 1;              // counted from the last clear
+int column = 0;
+bool wrapPending = false; // column 80 reached; the next character starts a new line
+// On a terminal the rows scroll away at its last line; `terminalRow` is where
+// the cursor stands on it, so a row of ours can be found again after a scroll.
+int terminalRow = 1;
+int sendErrno = 0;
+int height = -1;  // the terminal's rows, 0 when standard output is no terminal; -1 not yet known
+
+// Asked again at every flush: the operator may resize the window while the
+// program waits.
+void LearnHeight() {
+  struct winsize size {};
+  if (!isatty(STDOUT_FILENO) || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
+    height = 0;  // not a terminal: the rows are never scrolled away
+  } else {
+    height = size.ws_row;
+  }
+}
+
+int TerminalHeight() {
+  if (height < 0) LearnHeight();
+  return height;
+}
+
+void NextRow() {
+  ++row;
+  if (TerminalHeight() == 0 || terminalRow < height) ++terminalRow;
+}
+
+void PutChar(char c) {
+  if (wrapPending) {
+    wrapPending = false;
+    pending += '\n';
+    NextRow();
+    column = 0;
+  }
+  pending += c;
+  if (++column == ScreenWidth) {
+    column = ScreenWidth - 1;
+    wrapPending = true;
+  }
+}
+
+void SendIfLarge() {
+  if (pending.size() >= LargeBuffer) ConsoleFlush();
+}
+}  // namespace
+
+bool ScreenSend() {
+  LearnHeight();
+  if (sendErrno != 0) {
+    pending.clear();
+    return false;
+  }
+  std::size_t sent = 0;
+  while (sent < pending.size()) {
+    const ssize_t n = write(STDOUT_FILENO, pending.data() + sent, pending.size() - sent);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      struct pollfd out {STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else {
+      sendErrno = n < 0 ? errno : EIO;
+      pending.clear();
+      return false;
+    }
+  }
+  pending.clear();
+  return true;
+}
+
+const char* ScreenError() { return sendErrno ? std::strerror(sendErrno) : ""; }
+
+void ScreenNoteTypedLine(int length) {
+  // The terminal wraps the echoed answer at its width, which is taken as 80.
+  const int end = (wrapPending ? ScreenWidth : column) + length;
+  wrapPending = false;
+  const int extraRows = end > 0 ? (end - 1) / ScreenWidth : 0;
+  for (int i = 0; i < extraRows + 1; ++i) NextRow();
+  column = 0;
+}
+
+void ConsoleWrite(std::string_view text) {
+  for (char c : text) PutChar(c);
+  SendIfLarge();
+}
+
+void ConsoleNewLine() {
+  wrapPending = false;
+  pending += '\n';
+  NextRow();
+  column = 0;
+  SendIfLarge();
+}
+
+void ConsoleClear() {
+  pending += "\x1b[H\x1b[2J";
+  row = 1;
+  terminalRow = 1;
+  column = 0;
+  wrapPending = false;
+}
+
+int ConsoleRow() { return row; }
+int ConsoleColumn() { return wrapPending ? ScreenWidth : column; }
+
+void ConsoleSetCursor(int newRow, int newColumn) {
+  if (newRow < 1) newRow = 1;
+  if (newColumn < 0) newColumn = 0;
+  // Column 80 is the end of a full line: the next character wraps.
+  wrapPending = newColumn >= ScreenWidth;
+  column = wrapPending ? ScreenWidth - 1 : newColumn;
+  terminalRow += newRow - row;
+  if (terminalRow < 1) terminalRow = 1;  // scrolled away: the top row is the nearest
+  if (TerminalHeight() > 0 && terminalRow > height) terminalRow = height;
+  row = newRow;
+  const int wireRow = TerminalHeight() == 0 ? row : terminalRow;
+  pending += "\x1b[" + std::to_string(wireRow) + ';' + std::to_string(column + 1) + 'H';
+}
+
+void ConsoleBeep() { pending += '\a'; }
+
+void ConsoleFlush() {
+  if (!ScreenSend()) StopProgram(std::string("Screen output failed: ") + ScreenError(), 1);
+}

@@ -1,0 +1,78 @@
+// A small program that drives the real console, printer and program stop, for
+// the session tests. Each argument is one step, done in order:
+//   clear  newline  beep  flush  key  pause  text=TEXT  question=PROMPT
+//   printer=DEST  print=TEXT  printer-close  stop=MESSAGE  pid=FILE
+// "pause" is the key wait of the program's pauses (prompt, key, prompt
+// erased); "question" shows PROMPT, reads a line and shows "Echo: [answer]".
+// "pid=FILE" writes the probe's process id to FILE, for signal tests.
+// Without arguments: a text, a pause, and a question.
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "platform/program_stop.h"
+
+namespace {
+void Pause() {
+  const int row = ConsoleRow();
+  const int column = ConsoleColumn();
+  ConsoleWrite("Press any key to continue.");
+  ConsoleFlush();
+  ConsoleWaitKey();
+  ConsoleSetCursor(row, column);
+  ConsoleWrite("                          ");
+  ConsoleSetCursor(row, column);
+}
+
+void Step(std::string_view step) {
+  const std::size_t equals = step.find('=');
+  const std::string_view name = step.substr(0, equals);
+  const std::string value(equals == std::string_view::npos ? "" : step.substr(equals + 1));
+  if (name == "clear") {
+    ConsoleClear();
+  } else if (name == "newline") {
+    ConsoleNewLine();
+  } else if (name == "beep") {
+    ConsoleBeep();
+  } else if (name == "flush") {
+    ConsoleFlush();
+  } else if (name == "key") {
+    ConsoleWaitKey();
+  } else if (name == "pause") {
+    Pause();
+  } else if (name == "text") {
+    ConsoleWrite(value);
+  } else if (name == "question") {
+    ConsoleWrite(value);
+    const std::string answer = ConsoleReadLine();
+    ConsoleWrite("Echo: [" + answer + "]");
+    ConsoleNewLine();
+  } else if (name == "printer") {
+    PrinterSetDestination(value);
+  } else if (name == "print") {
+    PrinterWrite(value + "\r\n");
+  } else if (name == "printer-close") {
+    PrinterClose();
+  } else if (name == "pid") {
+    std::ofstream(value) << getpid() << '\n';
+  } else if (name == "stop") {
+    StopProgram(value, 3);
+  } else {
+    StopProgram("console_probe: unknown step " + std::string(step), 2);
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  ConsoleStart();
+  std::vector<std::string> steps(argv + 1, argv + argc);
+  if (steps.empty()) steps = {"clear", "text=Probe text - ", "pause", "text=after key", "newline",
+                              "question=Your answer? "};
+  for (const std::string& step : steps) Step(step);
+  EndProgram(0);
+}
