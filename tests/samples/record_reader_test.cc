@@ -86,8 +86,7 @@ TEST_F(RecordReaderTest, LineEndsAfterAnyCommaChangeNothing) {
 
 TEST_F(RecordReaderTest, LineEndInsideAFieldJoinsItsHalves) {
   for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
-    SampleFileOpenBytes(Replaced(ExampleLine, ",1.7,", ",1.") + lineEnd + "7," +
-                        ExampleLine.substr(ExampleLine.find(",1.7,") + 5) + "\r\n");
+    SampleFileOpenBytes(Replaced(ExampleLine, ",1.7,", ",1." + lineEnd + "7,") + "\r\n");
     const SampleRecord record = ReadWholeRecord();
     EXPECT_EQ(record.field[57], "1.7");
     EXPECT_EQ(record.field[68], "$");
@@ -167,7 +166,7 @@ TEST_F(RecordReaderTest, FileEndingsAfterTheLastRecordEndCleanly) {
 }
 
 TEST_F(RecordReaderTest, FileEndInsideARecordStops) {
-  for (const std::string bytes : {ExampleLine.substr(0, 100), ExampleLine.substr(0, ExampleLine.size() - 1),
+  for (const std::string& bytes : {ExampleLine.substr(0, 100), ExampleLine.substr(0, ExampleLine.size() - 1),
                                   ExampleLine.substr(0, 200) + "\x1a" + ExampleLine.substr(200)}) {
     FakeReset();
     SampleFileOpenBytes(bytes);
