@@ -1,0 +1,83 @@
+// The lines of the result file: the header of 46 titles and one line per
+// processed record, each built from several statements on one open line.
+#include "samples/result_line.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "app/settings.h"
+#include "output/channel.h"
+#include "platform/program_stop.h"
+#include "platform/result_file.h"
+#include "samples/field_names.h"
+
+namespace {
+constexpr int DescriptiveFields = 16;
+constexpr int TitledFields = 26;
+constexpr int16_t FinestWrittenPhi = 13;
+constexpr int16_t CoarsestWrittenPhi = -5;
+constexpr int FinestWrittenClass = 19;  // 13 phi; the 14 phi class is never written
+constexpr char PercentPicture[] = "###.##,";
+constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
+
+void WriteTextItem(std::string_view text) {
+  PrintPlain(OutputChannel::ResultFile,
+             {{TextItem(text), Separator::Semicolon}, {TextItem(","), Separator::Semicolon}});
+}
+
+const char* MethodWord(double exType) {
+  if (exType == 1) return "LINEAR,";
+  if (exType == 3) return "EXPONENTIAL,";
+  return "MEAN_L_E,";  // 4, the mean of both
+}
+
+// The header's title of a phi column: the whole number in its plain form.
+void WritePhiTitle(int16_t phi, bool lastTitle) {
+  PrintPlain(OutputChannel::ResultFile,
+             {{WholeItem(phi), Separator::Semicolon},
+              {TextItem(" Phi Fq. %,"), lastTitle ? Separator::EndOfLine : Separator::Semicolon}});
+}
+
+bool AllFinite(const PrintItem* items, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!std::isfinite(items[i].number)) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void WriteResultHeader() {
+  for (int i = 1; i <= TitledFields; ++i) WriteTextItem(FieldNames[i]);
+  WriteTextItem("Extrapolation Method");
+  for (int16_t phi = FinestWrittenPhi; phi >= CoarsestWrittenPhi; --phi) {
+    WritePhiTitle(phi, phi == CoarsestWrittenPhi);
+  }
+}
+
+void WriteResultLine(const SampleRecord& record, const ClassPercentages& percentages,
+                     std::string_view verbalEquivalent, const GrainSizeStatistics& statistics,
+                     const SizeTable& table) {
+  const PrintItem shares[] = {NumberItem(percentages.sand), NumberItem(percentages.gravel),
+                              NumberItem(percentages.silt), NumberItem(percentages.clay)};
+  const PrintItem measures[] = {NumberItem(statistics.median), NumberItem(statistics.mean),
+                                NumberItem(statistics.standardDeviation),
+                                NumberItem(statistics.skewness), NumberItem(statistics.kurtosis)};
+  PrintItem frequencies[FinestWrittenClass] = {};
+  for (int i = FinestWrittenClass; i >= 1; --i) {
+    frequencies[FinestWrittenClass - i] = NumberItem(table.RevisedFrequency[i]);
+  }
+  // Checked before the first byte, so that no half line is left in the file.
+  if (!AllFinite(shares, 4) || !AllFinite(measures, 5) || !AllFinite(frequencies, FinestWrittenClass)) {
+    StopProgram(NotFiniteText);
+  }
+
+  for (int i = 1; i <= DescriptiveFields; ++i) WriteTextItem(record.field[i]);
+  PrintPicture(OutputChannel::ResultFile, PercentPicture, shares, 4, false);
+  WriteTextItem(verbalEquivalent);
+  PrintPicture(OutputChannel::ResultFile, PercentPicture, measures, 5, false);
+  PrintText(OutputChannel::ResultFile, MethodWord(Settings.ExType), false);
+  PrintPicture(OutputChannel::ResultFile, PercentPicture, frequencies, FinestWrittenClass, false);
+  PrintText(OutputChannel::ResultFile, "$");
+  ResultFileFlush();
+}
