@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "extrapolation/initial_extrapolation.h"
+#include "output/channel.h"
 #include "tests/extrapolation/table_fixture.h"
 
 namespace {
@@ -106,13 +107,14 @@ TEST(ExtendToThirteenPhi, UnknownMethodHaltsTheProgram) {
     SizeTable table = WorkedSample();
     const int16_t finest = InitialExtrapolation(table);
     FakeReset();
+    PrintText(OutputChannel::Screen, "line left open", false);
     try {
       ExtendToThirteenPhi(table, finest);
       ADD_FAILURE() << "the program went on";
     } catch (const ProgramStopped& stop) {
       EXPECT_EQ(stop.status, 1);
     }
-    EXPECT_EQ(FakeScreen(), "error at ExType. Program halted.\n");
+    EXPECT_EQ(FakeScreen(), "line left open\nerror at ExType. Program halted.\n");
     EXPECT_EQ(table.WorkingFrequency[18], 0.0);
     EXPECT_EQ(table.RevisedFrequency[17], 0.0);
   }
