@@ -1,0 +1,69 @@
+// The extension of the working distribution from the finest non-zero class to
+// 13 phi by a fitted line, a fitted exponential or their mean, and the
+// scaling of the whole distribution to 100 %.
+#include "extrapolation/extension.h"
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "extrapolation/least_squares.h"
+#include "extrapolation/methods.h"
+#include "output/channel.h"
+#include "platform/program_stop.h"
+
+namespace {
+constexpr OutputChannel Screen = OutputChannel::Screen;
+constexpr int16_t LinearModel = 1;
+constexpr int16_t ExponentialModel = 3;
+constexpr int ThirteenPhiClass = 19;
+constexpr double FourteenPhiClass = 20;
+// Stands in for nothing at 14 phi; above 0 so that its logarithm exists. The
+// single-precision 0.0000001 widened to double.
+constexpr double FourteenPhiAnchor = 1.0000000116860974E-07;
+
+void AnnounceMethod(const ExtrapolationMethod* method) {
+  if (method == nullptr) {
+    if (ChannelColumn(Screen) != 0) PrintBlankLine(Screen);
+    PrintText(Screen, "error at ExType. Program halted.");
+    EndProgram(1);
+  }
+  PrintText(Screen, method->announcement, false);
+  PrintText(Screen, "Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)");
+  PrintBlankLine(Screen);
+}
+
+double ExtendedValue(double exType, double i, double A1, double B1, double A3, double B3) {
+  if (exType == LinearModel) return B1 * i + A1;
+  if (exType == ExponentialModel) return A3 * std::exp(B3 * i);
+  return ((B1 * i + A1) + A3 * std::exp(B3 * i)) / 2;
+}
+}  // namespace
+
+void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
+  const int NZ = finestNonZeroClass;
+  double* W = table.WorkingFrequency;
+  AnnounceMethod(MethodOf(Settings.ExType));
+  // The size table's sum check leaves some class above 0 no finer than 11
+  // phi; without one neither fit would exist.
+  if (NZ < 1 || NZ > ThirteenPhiClass || !(W[NZ] > 0) || !std::isfinite(W[NZ])) {
+    StopProgram("error at the finest non-zero class. Program halted.");
+  }
+
+  const double x[4] = {0, static_cast<double>(NZ), static_cast<double>(NZ), FourteenPhiClass};
+  const double y[4] = {0, W[NZ], W[NZ], FourteenPhiAnchor};
+  double A1 = 0, B1 = 0, A3 = 0, B3 = 0;
+  LeastSquaresFit(3, x, y, LinearModel, A1, B1);
+  LeastSquaresFit(3, x, y, ExponentialModel, A3, B3);
+  for (int i = NZ + 1; i <= ThirteenPhiClass; ++i) {
+    W[i] = ExtendedValue(Settings.ExType, static_cast<double>(i), A1, B1, A3, B3);
+  }
+
+  double S = 0;
+  for (int i = 1; i <= 20; ++i) S += W[i];
+  // Only a table with absurd values (which the size table's checks keep out)
+  // could make the total or a revised value not finite; none may reach a report.
+  bool finite = S > 0 && std::isfinite(S);
+  for (int i = 1; finite && i <= 20; ++i) finite = std::isfinite(W[i] * 100 / S);
+  if (!finite) StopProgram("error at the sum of the working frequencies. Program halted.");
+  for (int i = 1; i <= 20; ++i) table.RevisedFrequency[i] = W[i] * 100 / S;
+}

@@ -1,0 +1,159 @@
+// The extension to 13 phi and the scaling to 100 %: the worked sample under
+// each method, a coarser finest class, and the guards.
+#include "extrapolation/extension.h"
+
+#include <gtest/gtest.h>
+
+#include "extrapolation/initial_extrapolation.h"
+#include "output/channel.h"
+#include "tests/extrapolation/table_fixture.h"
+
+namespace {
+
+double Total(const double values[]) {
+  double sum = 0;
+  for (int i = 1; i <= 20; ++i) sum += values[i];
+  return sum;
+}
+
+// The worked sample after the raise with a detected share of 0.25:
+// W(15..17) = 88, 10, 8 and NZ = 17.
+struct MethodCase {
+  double exType;
+  const char* announcement;
+  double W18, W19;   // to the ninth significant digit
+  double S;
+  double R[6];       // R(15..20), to half a unit of the sixth decimal
+};
+
+const MethodCase MethodCases[] = {
+    {1, "Linear Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)", 5.33333337,
+     2.66666673, 114.0000001, {77.192982, 8.771930, 7.017544, 4.678363, 2.339181, 0}},
+    {3, "Exponential Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)",
+     0.0185663554, 0.0000430886941, 106.018609,
+     {83.004296, 9.432306, 7.545845, 0.017512, 0.000041, 0}},
+    {4, "Mean of L./E. Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)",
+     2.67594986, 1.33335491, 110.009305, {79.993233, 9.090140, 7.272112, 2.432476, 1.212038, 0}},
+};
+
+TEST(ExtendToThirteenPhi, WorkedSampleByEachMethod) {
+  for (const MethodCase& c : MethodCases) {
+    SCOPED_TRACE(c.announcement);
+    FreshPass();
+    Settings.ExType = c.exType;
+    SetSmallestClass(17, 0.25);
+    SizeTable table = WorkedSample();
+    const int16_t finest = InitialExtrapolation(table);
+    ASSERT_EQ(finest, 17);
+    ASSERT_EQ(table.WorkingFrequency[17], 8.0);
+    FakeReset();
+
+    ExtendToThirteenPhi(table, finest);
+
+    EXPECT_EQ(FakeScreen(), std::string(c.announcement) + "\n\n");
+    const double* W = table.WorkingFrequency;
+    EXPECT_EQ(W[15], 88.0);
+    EXPECT_EQ(W[16], 10.0);
+    EXPECT_EQ(W[17], 8.0);
+    EXPECT_NEAR(W[18], c.W18, c.W18 * 2e-9);
+    EXPECT_NEAR(W[19], c.W19, c.W19 * 2e-9);
+    EXPECT_EQ(W[20], 0.0);
+    EXPECT_NEAR(Total(W), c.S, 5e-7);
+    for (int i = 15; i <= 20; ++i) {
+      EXPECT_NEAR(table.RevisedFrequency[i], c.R[i - 15], 5e-7) << "class " << i;
+    }
+    EXPECT_EQ(table.RevisedFrequency[20], 0.0);
+    for (int i = 1; i <= 20; ++i) {
+      EXPECT_EQ(table.RevisedFrequency[i], W[i] * 100 / Total(W)) << "class " << i;
+    }
+    EXPECT_EQ(table.FREQ[17], 2.0);
+    EXPECT_EQ(table.FREQ[18], 0.0);
+  }
+}
+
+// 9 phi the finest class: the line falls from 1.00 to the anchor over five
+// classes, replacing the empty 10 and 11 phi classes too. Every revised value
+// is rewritten, whatever the previous sample left.
+TEST(ExtendToThirteenPhi, LinearFromNinePhi) {
+  FreshPass();
+  Settings.ExType = 1;
+  SetSmallestClass(17, 0.25);
+  SizeTable table = StandardTable({{10, 60.0}, {14, 39.0}, {15, 1.0}});
+  for (double& revised : table.RevisedFrequency) revised = 999;
+  const int16_t finest = InitialExtrapolation(table);
+  ASSERT_EQ(finest, 15);
+
+  ExtendToThirteenPhi(table, finest);
+
+  const double* W = table.WorkingFrequency;
+  const double expected[] = {0.8, 0.6, 0.4, 0.2};
+  for (int i = 16; i <= 19; ++i) {
+    EXPECT_GT(W[i] - expected[i - 16], 0.00000001) << "class " << i;
+    EXPECT_LT(W[i] - expected[i - 16], 0.0000001) << "class " << i;
+  }
+  EXPECT_EQ(W[20], 0.0);
+  EXPECT_NEAR(Total(table.RevisedFrequency), 100, 1e-12);
+  EXPECT_EQ(table.RevisedFrequency[20], 0.0);
+  EXPECT_NEAR(table.RevisedFrequency[10], 60.0 * 100 / 102.0, 1e-6);
+}
+
+// ExType is compared exactly: only 1, 3 and 4 name a method.
+TEST(ExtendToThirteenPhi, UnknownMethodHaltsTheProgram) {
+  for (double exType : {2.0, 0.0, 5.0, 4.000000001}) {
+    SCOPED_TRACE(exType);
+    FreshPass();
+    Settings.ExType = exType;
+    SetSmallestClass(17, 0.25);
+    SizeTable table = WorkedSample();
+    const int16_t finest = InitialExtrapolation(table);
+    FakeReset();
+    PrintText(OutputChannel::Screen, "line left open", false);
+    try {
+      ExtendToThirteenPhi(table, finest);
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramStopped& stop) {
+      EXPECT_EQ(stop.status, 1);
+    }
+    EXPECT_EQ(FakeScreen(), "line left open\nerror at ExType. Program halted.\n");
+    EXPECT_EQ(table.WorkingFrequency[18], 0.0);
+    EXPECT_EQ(table.RevisedFrequency[17], 0.0);
+  }
+}
+
+// A finest class that gives no fit (none above 0, or none coarser than
+// 14 phi) cannot come from a checked table; it stops the program rather than
+// let a NaN reach the report.
+TEST(ExtendToThirteenPhi, FinestClassWithoutMaterialHaltsTheProgram) {
+  struct {
+    const char* name;
+    SizeTable table;
+    int16_t finest;
+  } cases[] = {
+      {"no material", StandardTable({{3, -1.0}}), 1},
+      {"class 0", WorkedSample(), 0},
+      {"14 phi", StandardTable({{20, 100.0}}), 20},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshPass();
+    for (int i = 1; i <= 20; ++i) c.table.WorkingFrequency[i] = c.table.FREQ[i];
+    try {
+      ExtendToThirteenPhi(c.table, c.finest);
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramStopped& stop) {
+      EXPECT_EQ(stop.status, 1);
+      EXPECT_EQ(stop.message, "error at the finest non-zero class. Program halted.");
+    }
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(c.table.RevisedFrequency[i], 0.0) << "class " << i;
+  }
+}
+
+TEST(ExtendToThirteenPhi, TotalThatIsNotPositiveHaltsTheProgram) {
+  FreshPass();
+  Settings.ExType = 1;
+  SizeTable table = StandardTable({{1, -50.0}, {17, 1.0}});
+  for (int i = 1; i <= 20; ++i) table.WorkingFrequency[i] = table.FREQ[i];
+  EXPECT_THROW(ExtendToThirteenPhi(table, 17), ProgramStopped);
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(table.RevisedFrequency[i], 0.0) << "class " << i;
+}
+}  // namespace
