@@ -5,9 +5,22 @@
 #include <string>
 
 struct DecimalForm {
-  bool negative = false;
-  std::string digits;  // significant digits without trailing zeros; "0" for zero
-  int exponent = 0;    // value = 0.digits x 10^exponent (zero has exponent 0... see decimal_form.cc)
+  bool negative = false;  // the value is below zero (-0.0 is not)
+  std::string digits;     // significant digits without trailing zeros; "0" for zero,
+                          // "INF" or "NAN" for a value that is not finite
+  int exponent = 0;       // value = digits x 10^exponent (2.345 is 2345, -3); zero has 0
 };
 
 DecimalForm DecimalFormOf(double value);
+
+// The same form without a string, for the formatting routines (no heap use).
+// An infinity or a NaN sets notFinite (and count 0); zero is the digit "0".
+struct DecimalDigits {
+  bool negative = false;
+  bool notFinite = false;
+  int count = 1;       // digits used, 1 to 16
+  int exponent = 0;    // value = digit[0..count) x 10^exponent
+  char digit[17] = {'0'};
+};
+
+DecimalDigits DecimalDigitsOf(double value);

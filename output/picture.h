@@ -10,5 +10,12 @@
 
 // The text the picture makes of the items: numeric fields take numbers, text
 // fields take texts; output stops before the next field when items run out.
+// A picture without fields is written once. An item of the wrong kind is
+// written as a text field of the field's width would write it (a number as its
+// plain form). A value that is not finite gives "% INF", "%-INF" or "% NAN".
 std::string PictureText(std::string_view picture, const PrintItem* items, std::size_t count);
 std::string PictureText(std::string_view picture, std::initializer_list<PrintItem> items);
+
+// The same text appended to out (the channels reuse one buffer).
+void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
+                       std::size_t count);
