@@ -146,6 +146,7 @@ TEST_F(StatisticsTest, NoSpreadAfterCorrectionGivesZeros) {
   EXPECT_NEAR(s.median, 2.5, 1e-13);
   EXPECT_EQ(FakeScreen(),
             "Revised Statistics\n"
+            "  Mode       2.5             100 \n"
             "       Median             =    2.50\n"
             "       Mean               =    2.50\n"
             "       Standard Deviation =    0.00\n"
