@@ -16,7 +16,8 @@ struct ClassPercentages {
 // line, sums table.FREQ into the four percentages, and replaces an exact 0 by
 // 0.001.
 ClassPercentages ComputeClassPercentages(const SizeTable& table);
-// The class code 1 to 12 of the four percentages.
+// The class code 1 to 12 of the four percentages. A combined sand (sand +
+// gravel) of exactly 0 reads "more clay than sand" as clay > 0.
 int16_t KOLVAN(double gravel, double sand, double silt, double clay);
-// The name of a class code: 1 "GRAVEL" ... 12 "SAND SILT CLAY".
+// The name of a class code: 1 "GRAVEL" ... 12 "SAND SILT CLAY"; "" for any other.
 const char* ClassName(int16_t classCode);

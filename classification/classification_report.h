@@ -9,6 +9,6 @@
 
 // Shows (and prints) the recorded and revised percentages and the class
 // name, waits for a key when pausing, plots the curve; returns the
-// VerbalEquivalent.
+// VerbalEquivalent. A count above the curve's 32 values plots 32.
 std::string ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
                                  int16_t classCode, const WorkingCurve& curve);

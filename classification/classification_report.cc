@@ -1,0 +1,77 @@
+// The classification report: recorded and revised percentages side by side,
+// the revised class name, and the plot of the revised distribution.
+#include "classification/classification_report.h"
+
+#include "app/press_any_key.h"
+#include "app/settings.h"
+#include "output/channel.h"
+#include "plot/text_plot.h"
+
+namespace {
+// One row per textural class: its pictures and the record field of its
+// recorded percent (the record keeps sand before gravel).
+struct PercentRow {
+  const char* screenPicture;
+  const char* printerPicture;
+  int recordedField;
+};
+constexpr PercentRow PercentRows[4] = {
+    {"Gravel %     ##.##         ##.##", "     Gravel % ##.##        ##.##", 18},
+    {"Sand   %     ##.##         ##.##", "     Sand   % ##.##        ##.##", 17},
+    {"Silt   %     ##.##         ##.##", "     Silt   % ##.##        ##.##", 19},
+    {"Clay   %     ##.##         ##.##", "     Clay   % ##.##        ##.##", 20},
+};
+
+struct ReportLayout {
+  const char* heading;
+  const char* totalPicture;
+  const char* classificationText;
+};
+constexpr ReportLayout ScreenLayout = {"      Original      Revised", "             Total = ###.##",
+                                       "Revised Classification:  "};
+constexpr ReportLayout PrinterLayout = {"           Original      Revised",
+                                        "                  Total = ###.##",
+                                        "     Revised Classification:  "};
+
+void WriteReport(OutputChannel channel, const ReportLayout& layout, const SampleRecord& record,
+                 const ClassPercentages& percentages, const std::string& verbalEquivalent) {
+  const double revised[4] = {percentages.gravel, percentages.sand, percentages.silt,
+                             percentages.clay};
+  PrintText(channel, layout.heading);
+  for (int row = 0; row < 4; ++row) {
+    const PercentRow& percentRow = PercentRows[row];
+    const double recorded = FieldValue(record.field[percentRow.recordedField]);
+    const char* picture =
+        channel == OutputChannel::Printer ? percentRow.printerPicture : percentRow.screenPicture;
+    PrintPicture(channel, picture, {NumberItem(recorded), NumberItem(revised[row])});
+  }
+  const double total = percentages.gravel + percentages.sand + percentages.silt + percentages.clay;
+  PrintPicture(channel, layout.totalPicture, {NumberItem(total)});
+  PrintBlankLine(channel);
+  PrintPlain(channel, {{TextItem(layout.classificationText), Separator::Semicolon},
+                       {TextItem(verbalEquivalent), Separator::EndOfLine}});
+  PrintBlankLine(channel);
+}
+
+// The largest value from 0, taken only when strictly greater.
+double LargestValue(const double values[], int count) {
+  double largest = 0;
+  for (int i = 1; i <= count; ++i)
+    if (values[i] > largest) largest = values[i];
+  return largest;
+}
+}  // namespace
+
+std::string ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
+                                 int16_t classCode, const WorkingCurve& curve) {
+  const std::string verbalEquivalent = ClassName(classCode);
+  WriteReport(OutputChannel::Screen, ScreenLayout, record, percentages, verbalEquivalent);
+  if (Settings.PrintedOutput)
+    WriteReport(OutputChannel::Printer, PrinterLayout, record, percentages, verbalEquivalent);
+  if (Settings.PauseEachRecord) PressAnyKey();
+  // The curve never holds more points than its array.
+  int16_t points = curve.count;
+  if (points > 32) points = 32;
+  TextPlot(0, LargestValue(curve.values, points) + 1.5, curve.values, points);
+  return verbalEquivalent;
+}

@@ -1,0 +1,137 @@
+// The revised grain-size statistics: the modes (screen only), the median by
+// interpolation within its class, and the moment measures with the
+// corrections for grouping into classes of equal width.
+#include "classification/grain_size_statistics.h"
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "output/channel.h"
+
+namespace {
+constexpr char StatisticsPicture[] = "       \\                \\ =#####.##";
+
+// The curve never holds more points than its array.
+int PointCount(const WorkingCurve& curve) {
+  if (curve.count < 0) return 0;
+  if (curve.count > 32) return 32;
+  return curve.count;
+}
+
+double Midpoint(const WorkingCurve& curve, int i) { return (i - 1) * curve.step + curve.start; }
+
+// A class rising strictly above the one before, falling strictly to the one
+// after and holding more than 5 h percent. After a mode the next difference
+// is skipped, so the class two further on is never reported.
+void ShowModes(const WorkingCurve& curve) {
+  const double* v = curve.values;
+  const double h = curve.step;
+  const int n = PointCount(curve);
+  double prev = -0.1;
+  for (int i = 2; i <= n; ++i) {
+    const double D = v[i] - v[i - 1];
+    if (D * prev < 0 && D < 0 && v[i - 1] - 5 * h > 0) {
+      const double midpoint = (i - 2) * h + curve.start;
+      // A non-finite value comes only from broken data: it is never shown.
+      if (std::isfinite(midpoint) && std::isfinite(v[i - 1]))
+        PrintPlain(OutputChannel::Screen, {{TextItem("  Mode      "), Separator::Semicolon},
+                                           {NumberItem(midpoint), Separator::Comma},
+                                           {NumberItem(v[i - 1]), Separator::EndOfLine}});
+      ++i;
+    }
+    prev = D;
+  }
+}
+
+// The finer edge of the class where the running sum first reaches 50,
+// moved back by the share of the class beyond the 50 % point. A curve whose
+// running sum never reaches 50 (bad data only) has no median: 0.
+double Median(const WorkingCurve& curve) {
+  const double* v = curve.values;
+  const double h = curve.step;
+  const int n = PointCount(curve);
+  double cum = 0;
+  for (int i = 1; i <= n; ++i) {
+    cum = cum + v[i];
+    if (cum - 50 >= 0) return (i - 1) * h + curve.start - (cum - 50) * h / v[i] + 0.5 * h;
+  }
+  return 0;
+}
+
+double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
+
+void ShowStatistic(OutputChannel channel, const char* label, double value) {
+  PrintPicture(channel, StatisticsPicture, {TextItem(label), NumberItem(value)});
+}
+
+void ShowMoments(OutputChannel channel, const GrainSizeStatistics& statistics) {
+  ShowStatistic(channel, "Mean", statistics.mean);
+  ShowStatistic(channel, "Standard Deviation", statistics.standardDeviation);
+  ShowStatistic(channel, "Skewness", statistics.skewness);
+  ShowStatistic(channel, "Kurtosis", statistics.kurtosis);
+}
+}  // namespace
+
+GrainSizeStatistics ComputeGrainSizeStatistics(const WorkingCurve& curve) {
+  const double* v = curve.values;
+  const double h = curve.step;
+  const int n = PointCount(curve);
+  GrainSizeStatistics statistics;
+  statistics.median = Median(curve);
+
+  double S0 = 0, S1 = 0, S2 = 0, S3 = 0, S4 = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double x = Midpoint(curve, i);
+    S0 = S0 + v[i];
+    S1 = S1 + v[i] * x;
+    S2 = S2 + x * x * v[i];
+    S3 = S3 + x * x * x * v[i];
+    S4 = S4 + x * x * x * x * v[i];
+  }
+  const double m1 = S1 / S0, m2 = S2 / S0, m3 = S3 / S0, m4 = S4 / S0;
+  statistics.mean = m1;
+  double mu2 = m2 - m1 * m1;
+  const double mu3 = m3 - 3 * m1 * m2 + 2 * (m1 * m1 * m1);
+  double mu4 = m4 + m1 * (-4 * m3 + 6 * m1 * m2 - 3 * (m1 * m1 * m1));
+
+  // Sheppard's corrections; the fourth moment uses the uncorrected variance.
+  const double h2 = h * h;
+  mu4 = mu4 - 0.5 * h2 * mu2 + 0.02916667 * h2 * h2;
+  mu2 = mu2 - h2 / 12;
+
+  // Nearly everything in one class leaves no spread after the correction:
+  // the sample then has no deviation, skewness or kurtosis to speak of.
+  if (mu2 > 0) {
+    const double sigma = std::sqrt(mu2);
+    statistics.standardDeviation = sigma;
+    statistics.skewness = 0.5 * mu3 / (sigma * mu2);
+    statistics.kurtosis = mu4 / (mu2 * mu2) - 3;
+  }
+  // Absurd magnitudes (or no values at all) must never reach a report.
+  statistics.median = FiniteOrZero(statistics.median);
+  statistics.mean = FiniteOrZero(statistics.mean);
+  statistics.standardDeviation = FiniteOrZero(statistics.standardDeviation);
+  statistics.skewness = FiniteOrZero(statistics.skewness);
+  statistics.kurtosis = FiniteOrZero(statistics.kurtosis);
+  return statistics;
+}
+
+GrainSizeStatistics GrainSizeStatisticsReport(const WorkingCurve& curve) {
+  const bool printed = Settings.PrintedOutput;
+  PrintText(OutputChannel::Screen, "Revised Statistics");
+  if (printed) {
+    PrintBlankLine(OutputChannel::Printer);
+    PrintText(OutputChannel::Printer, "     Revised Statistics");
+  }
+  ShowModes(curve);
+  const GrainSizeStatistics statistics = ComputeGrainSizeStatistics(curve);
+  ShowStatistic(OutputChannel::Screen, "Median", statistics.median);
+  if (printed) ShowStatistic(OutputChannel::Printer, "Median", statistics.median);
+  ShowMoments(OutputChannel::Screen, statistics);
+  PrintBlankLine(OutputChannel::Screen);
+  if (printed) {
+    ShowMoments(OutputChannel::Printer, statistics);
+    NewPrinterPage();
+  }
+  return statistics;
+}

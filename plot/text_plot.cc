@@ -1,0 +1,53 @@
+// The character plot of a curve on the screen: the value under "##.##### "
+// and an asterisk as many spaces further on as its scale column.
+#include "plot/text_plot.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/press_any_key.h"
+#include "app/settings.h"
+#include "output/channel.h"
+#include "platform/console.h"
+
+namespace {
+constexpr int ScaleWidth = 70;
+constexpr int LinesBetweenWaits = 20;
+
+// The spaces before the asterisk run on over the line end like the screen's
+// own spacing: each piece fills at most the rest of the current line, so
+// the layer never moves a piece to a fresh line before its time.
+void WriteSpaces(int count) {
+  while (count > 0) {
+    int rest = ScreenWidth - ChannelColumn(OutputChannel::Screen);
+    if (rest <= 0) rest = ScreenWidth;
+    const int piece = count < rest ? count : rest;
+    PrintText(OutputChannel::Screen, std::string(piece, ' '), false);
+    count -= piece;
+  }
+}
+}  // namespace
+
+int16_t PlotColumn(double value, double lo, double hi) {
+  const double unit = (hi - lo) / ScaleWidth;
+  const double column = std::nearbyint((value - lo) / unit);  // halves to even
+  if (std::isnan(column)) return 0;
+  if (column > INT16_MAX) return ScaleWidth;
+  if (column < INT16_MIN) return 0;
+  return static_cast<int16_t>(column);
+}
+
+void TextPlot(double lo, double hi, const double curve[], int16_t points) {
+  int lineCounter = 0;
+  for (int i = 1; i <= points; ++i) {
+    if (++lineCounter == LinesBetweenWaits) {
+      lineCounter = 0;
+      if (Settings.PauseEachRecord) PressAnyKey();
+    }
+    const int column = PlotColumn(curve[i], lo, hi);
+    PrintPicture(OutputChannel::Screen, "##.##### ", {NumberItem(curve[i])}, false);
+    WriteSpaces(column < 0 ? 0 : column % ScreenWidth);
+    PrintText(OutputChannel::Screen, "*");
+  }
+  PrintBlankLine(OutputChannel::Screen);
+}
