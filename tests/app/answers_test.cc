@@ -50,7 +50,9 @@ TEST(Answers, NumberItems) {
   for (const NumberCase& c : cases) {
     double value = -99;
     EXPECT_EQ(ParseNumberAnswer(c.item, value), c.ok) << c.item;
-    if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << c.item;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.item;
+    }
   }
 }
 

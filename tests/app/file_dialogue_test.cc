@@ -42,7 +42,9 @@ TEST(LabNumberSearch, MatchAndFirstField) {
   for (const auto& c : cases) {
     std::string firstField;
     EXPECT_EQ(MatchLabNumber(c.item, c.labNumber, firstField), c.match) << c.item << " / " << c.labNumber;
-    if (c.match) EXPECT_EQ(firstField, c.firstField) << c.item;
+    if (c.match) {
+      EXPECT_EQ(firstField, c.firstField) << c.item;
+    }
   }
 }
 
