@@ -1,0 +1,236 @@
+// The readers of the sample file: items, records spread over lines, the end
+// marker's place, and the ends of the file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
+#include "tests/samples/sample_lines.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+const std::string AbortScreen =
+    "\n\nEnd of Record Character ($) NOT IN PROPER LOCATION\nAborting Program\n\n\n";
+
+class RecordReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FakeReset(); }
+  void TearDown() override { SampleFileClose(); }
+};
+
+// Reads a record from the current position as the record loop does: its first
+// field with ReadItem, the rest with ReadRecord.
+SampleRecord ReadWholeRecord() {
+  SampleRecord record;
+  const std::string first = ReadItem();
+  ReadRecord(first, record);
+  return record;
+}
+
+void ExpectSameFields(const SampleRecord& expected, const SampleRecord& actual, const std::string& label) {
+  for (int k = 1; k <= SampleFieldCount; ++k) {
+    EXPECT_EQ(expected.field[k], actual.field[k]) << label << ", field " << k;
+  }
+}
+
+// Runs `read` and returns how the program stopped.
+template <typename Read>
+ProgramStopped StopOf(Read read) {
+  try {
+    read();
+  } catch (const ProgramStopped& stopped) {
+    return stopped;
+  }
+  ADD_FAILURE() << "the program did not stop";
+  return {0, ""};
+}
+
+std::string Replaced(std::string line, const std::string& from, const std::string& to) {
+  const std::size_t at = line.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return line.replace(at, from.size(), to);
+}
+}  // namespace
+
+TEST_F(RecordReaderTest, ExampleLineGivesItsFields) {
+  SampleFileOpenBytes(ExampleLine + "\r\n");
+  const SampleRecord record = ReadWholeRecord();
+  EXPECT_EQ(record.field[1], "AHE001");
+  EXPECT_EQ(record.field[12], "SITE 4");
+  EXPECT_EQ(record.field[17], "63.4");
+  EXPECT_EQ(record.field[34], "11");
+  EXPECT_EQ(record.field[35], "99.7");
+  EXPECT_EQ(record.field[67], "0");
+  EXPECT_EQ(record.field[68], "$");
+  ExpectSameFields(RecordOf(ExampleLine), record, "one line");
+  EXPECT_EQ(ReadItem(), "");  // the rest of the line after "$"
+  EXPECT_TRUE(SampleFileAtEnd());
+}
+
+TEST_F(RecordReaderTest, LineEndsAfterAnyCommaChangeNothing) {
+  const SampleRecord expected = RecordOf(ExampleLine);
+  for (const std::string lineEnd : {"\r\n", "\n", "\r", "\r\n\r\n"}) {
+    for (std::size_t comma = ExampleLine.find(','); comma != std::string::npos;
+         comma = ExampleLine.find(',', comma + 1)) {
+      std::string bytes = ExampleLine;
+      bytes.insert(comma + 1, lineEnd);
+      SampleFileOpenBytes(bytes + "\r\n");
+      const std::string label = "line end after byte " + std::to_string(comma);
+      ExpectSameFields(expected, ReadWholeRecord(), label);
+      SampleFileClose();
+    }
+  }
+}
+
+TEST_F(RecordReaderTest, LineEndInsideAFieldJoinsItsHalves) {
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    SampleFileOpenBytes(Replaced(ExampleLine, ",1.7,", ",1." + lineEnd + "7,") + "\r\n");
+    const SampleRecord record = ReadWholeRecord();
+    EXPECT_EQ(record.field[57], "1.7");
+    EXPECT_EQ(record.field[68], "$");
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, BlanksAndQuotesInsideFieldsAreKept) {
+  SampleFileOpenBytes(Replaced(ExampleLine, ",SITE 4,", ", \"SITE 4\",") + "\r\n");
+  const SampleRecord record = ReadWholeRecord();
+  EXPECT_EQ(record.field[12], " \"SITE 4\"");
+  EXPECT_EQ(record.field[13], "12");
+}
+
+TEST_F(RecordReaderTest, EndMarkerOutOfPlaceAbortsTheProgram) {
+  std::string manyFields;  // 132 more fields: 200 in all
+  for (int i = 0; i < 132; ++i) manyFields += ",x";
+  const struct {
+    const char* label;
+    bool afterCorrectRecord;
+    std::string line;
+  } cases[] = {
+      {"67 fields", false, Replaced(ExampleLine, ",GRAB,", ",")},
+      {"69 fields", false, Replaced(ExampleLine, ",GRAB,", ",GRAB,GRAB,")},
+      {"field 13 written 12$5", false, Replaced(ExampleLine, ",12,0,2,", ",12$5,0,2,")},
+      {"200 fields", false, Replaced(ExampleLine, ",$", manyFields + ",$")},
+      {"67 fields after a correct record", true, Replaced(ExampleLine, ",GRAB,", ",")},
+      {"69 fields after a correct record", true, Replaced(ExampleLine, ",GRAB,", ",GRAB,GRAB,")},
+  };
+  for (const auto& c : cases) {
+    FakeReset();
+    SampleFileOpenBytes((c.afterCorrectRecord ? ExampleLine + "\r\n" : "") + c.line + "\r\n");
+    if (c.afterCorrectRecord) {
+      EXPECT_EQ(ReadWholeRecord().field[68], "$");
+      EXPECT_EQ(ReadItem(), "");
+      FakeReset();
+    }
+    const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
+    EXPECT_EQ(stopped.status, 1) << c.label;
+    EXPECT_EQ(FakeScreen(), AbortScreen) << c.label;
+    EXPECT_EQ(FakeBeeps(), 3) << c.label;
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, EndMarkerGluedToTheNextLabNumber) {
+  SampleFileOpenBytes(ExampleLine + Replaced(ExampleLine, "AHE001", "AHE002") + "\r\n");
+  EXPECT_EQ(ReadWholeRecord().field[68], "$");
+  EXPECT_EQ(ReadItem(), "AHE002");
+}
+
+TEST_F(RecordReaderTest, SecondRecordFollowsTheFirst) {
+  const std::string second = Replaced(Replaced(ExampleLine, "AHE001", "AHE002"), ",99.7,", ",98.9,");
+  SampleFileOpenBytes(ExampleLine + "\r\n" + second + "\r\n");
+  ReadWholeRecord();
+  EXPECT_EQ(ReadItem(), "");  // the rest of the first line
+  const SampleRecord record = ReadWholeRecord();
+  EXPECT_EQ(record.field[1], "AHE002");
+  EXPECT_EQ(record.field[35], "98.9");
+  EXPECT_EQ(record.field[68], "$");
+}
+
+// The record loop's step to the next record: empty items are passed over
+// until an item or the end of the file.
+TEST_F(RecordReaderTest, FileEndingsAfterTheLastRecordEndCleanly) {
+  for (const std::string ending : {"", "\r\n", "\n", "\x1a", "\r\n\x1a", "\r\n\r\n", "\r\n\x1a" "AHE002,"}) {
+    SampleFileOpenBytes(ExampleLine + ending);
+    EXPECT_EQ(ReadWholeRecord().field[68], "$");
+    std::vector<std::string> items;
+    while (!SampleFileAtEnd()) {
+      const std::string item = ReadItem();
+      if (!item.empty()) items.push_back(item);
+    }
+    EXPECT_TRUE(items.empty()) << "ending of " << ending.size() << " bytes";
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, FileEndInsideARecordStops) {
+  for (const std::string& bytes : {ExampleLine.substr(0, 100), ExampleLine.substr(0, ExampleLine.size() - 1),
+                                  ExampleLine.substr(0, 200) + "\x1a" + ExampleLine.substr(200)}) {
+    FakeReset();
+    SampleFileOpenBytes(bytes);
+    const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
+    EXPECT_EQ(stopped.message, "Input past end of file");
+    EXPECT_NE(stopped.status, 0);
+    EXPECT_EQ(FakeBeeps(), 0);
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, ItemsOfTheSearchAndTheNextRecordStep) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> items;  // read one after another
+  } cases[] = {
+      {"  AHE001  ,rest", {"AHE001", "rest"}},
+      {"\r\nAHE001,", {"", "AHE001"}},
+      {"\"AHE 001\",next", {"AHE 001", "next"}},
+      {"\"AHE 001\"   \r\nnext", {"AHE 001", "next"}},
+      {"\"A,B\"x,y", {"A,B", "x", "y"}},  // after the quote only a comma or a line end is consumed
+      {"\"A\"\nB,", {"A", "B"}},           // a line feed alone is skipped by the next item
+      {"  \"  quoted  \"  ,", {"  quoted  "}},
+      {"A,,B", {"A", "", "B"}},
+      {"AB\nCD,E", {"ABCD", "E"}},
+      {"AB\n\rCD\r\nE", {"ABCD", "E"}},
+      {std::string("A\0B,C", 5), {"AB", "C"}},
+      {"AB   \r\nC", {"AB", "C"}},
+      {"A B ,C", {"A B", "C"}},
+      {"$AHE002,F12", {"$AHE002", "F12"}},
+      {"last", {"last"}},
+      {"last\r", {"last"}},
+      {"\"unclosed", {"unclosed"}},
+  };
+  for (const auto& c : cases) {
+    SampleFileOpenBytes(c.bytes);
+    for (const std::string& expected : c.items) EXPECT_EQ(ReadItem(), expected) << c.bytes;
+    EXPECT_TRUE(SampleFileAtEnd()) << c.bytes;
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, ItemOfNothingButBlanksStops) {
+  for (const std::string bytes : {"", "   ", "  \x1a" "AHE001"}) {
+    FakeReset();
+    SampleFileOpenBytes(bytes);
+    const ProgramStopped stopped = StopOf([] { ReadItem(); });
+    EXPECT_EQ(stopped.message, "Input past end of file");
+    EXPECT_NE(stopped.status, 0);
+    SampleFileClose();
+  }
+}
+
+TEST_F(RecordReaderTest, OverlongTextsAreCutAndTheRestReadOn) {
+  const std::string longText(100000, 'x');
+  const std::string kept(LongestStoredText, 'x');
+  SampleFileOpenBytes(longText + "," + Replaced(ExampleLine, ",SITE 4,", "," + longText + ",").substr(7) + "\r\n\"" +
+                      longText + "\",after");
+  const SampleRecord record = ReadWholeRecord();
+  EXPECT_EQ(record.field[1], kept);
+  EXPECT_EQ(record.field[12], kept);
+  EXPECT_EQ(record.field[13], "12");
+  EXPECT_EQ(record.field[68], "$");
+  EXPECT_EQ(ReadItem(), "");
+  EXPECT_EQ(ReadItem(), kept);
+  EXPECT_EQ(ReadItem(), "after");
+}

@@ -1,0 +1,211 @@
+// The size table: frequencies from the cumulative percents, and the sum and
+// interval checks with their messages on the screen and the printer.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "samples/size_table.h"
+#include "tests/samples/sample_lines.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+const std::string SumMessage = "Cumulative Frequency Percent is not 100 +/- 1";
+const std::string IntervalMessage = " Phi intervals are not even";
+
+class SizeTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FakeReset();
+    Settings = OperatorSettings{};
+  }
+  void TearDown() override { Settings = OperatorSettings{}; }
+};
+
+// A record with phi sizes -5 .. 11 and the given cumulative percents,
+// coarsest class first (field 67 first, field 35 last).
+SampleRecord RecordWithCumulatives(const std::vector<std::string>& cumulatives) {
+  SampleRecord record = RecordOf(ExampleLine);
+  for (int i = 1; i <= 17; ++i) {
+    record.field[68 - 2 * i] = std::to_string(i - 6);
+    record.field[69 - 2 * i] = i <= static_cast<int>(cumulatives.size()) ? cumulatives[i - 1] : cumulatives.back();
+  }
+  return record;
+}
+
+SampleRecord RecordWithPhis(const std::vector<double>& phis) {
+  SampleRecord record = RecordOf(ExampleLine);
+  for (int i = 1; i <= 17; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", phis[i - 1]);
+    record.field[68 - 2 * i] = text;
+  }
+  return record;
+}
+
+std::string RejectionScreen(const std::string& message) { return "\n" + message + "\n\n"; }
+}  // namespace
+
+TEST_F(SizeTableTest, ExampleRecordIsAccepted) {
+  SizeTable table;
+  table.WorkingFrequency[5] = 7;  // nothing of an earlier record may stay
+  table.RevisedFrequency[20] = 7;
+  table.FREQ[25] = 7;
+  ASSERT_TRUE(BuildSizeTable(RecordOf(ExampleLine), table));
+  const double expected[18] = {0,   0,   0,   0.1, 0.4, 0.4, 0.8, 6.5, 21.9, 22.9,
+                               11.3, 5.6, 5.5, 5.6, 5.2, 3.9, 4.7, 4.9};
+  for (int i = 1; i <= 17; ++i) {
+    EXPECT_EQ(table.PHI[i], i - 6) << i;
+    EXPECT_EQ(table.FREQ[i], expected[i]) << i;
+  }
+  for (int i = 18; i <= SizeTableCapacity; ++i) {
+    EXPECT_EQ(table.PHI[i], i - 6) << i;
+    EXPECT_EQ(table.FREQ[i], 0) << i;
+  }
+  for (int i = 1; i <= SizeTableCapacity; ++i) {
+    EXPECT_EQ(table.WorkingFrequency[i], 0) << i;
+    EXPECT_EQ(table.RevisedFrequency[i], 0) << i;
+  }
+  EXPECT_EQ(table.N, 20);
+  EXPECT_EQ(FakeScreen(), "\n");
+  EXPECT_EQ(FakeKeyWaits(), 0);
+}
+
+// Each class takes its cumulative percent less the rounded classes before it;
+// half a hundredth rounds towards minus infinity.
+TEST_F(SizeTableTest, FrequenciesAreRoundedToHundredths) {
+  const struct {
+    std::vector<std::string> cumulatives;
+    int classNumber;
+    double frequency;
+  } cases[] = {
+      {{"10.004", "20.006"}, 1, 10.00},
+      {{"10.004", "20.006"}, 2, 10.01},  // 20.006 - 10.00
+      {{"0.125"}, 1, 0.12},
+      {{"0.1250000000005"}, 1, 0.12},
+      {{"0.12500000002"}, 1, 0.13},
+      {{"-0.125"}, 1, -0.13},
+      {{"0.5", "0.375"}, 2, -0.13},      // a falling cumulative percent
+      {{"0.125", "0.25"}, 2, 0.13},      // 0.25 - 0.12
+      {{"64.6", "81.7", "99.0"}, 2, 17.1},
+      {{"64.6", "81.7", "99.0"}, 3, 17.3},
+      {{"64.6", "81.7", "99.0"}, 4, 0},
+  };
+  for (const auto& c : cases) {
+    SizeTable table;
+    BuildSizeTable(RecordWithCumulatives(c.cumulatives), table);
+    EXPECT_EQ(table.FREQ[c.classNumber], c.frequency) << c.cumulatives.back() << ", class " << c.classNumber;
+  }
+}
+
+TEST_F(SizeTableTest, SumCheckTakesTheSumToHundredths) {
+  const struct {
+    std::vector<std::string> cumulatives;
+    bool accepted;
+  } cases[] = {
+      {{"100"}, true},
+      {{"99"}, true},
+      {{"101"}, true},
+      {{"98.99"}, false},
+      {{"101.01"}, false},
+      {{"98.9"}, false},
+      {{"101.2"}, false},
+      {{"64.6", "81.7", "99.0"}, true},     // 98.99999999999999 before rounding
+      {{"99.28", "99.82", "101.0"}, true},  // 101.00000000000001 before rounding
+      {{""}, false},
+      {{"1E999"}, false},                   // a sum that is not finite
+      {{"1E999", "0"}, false},
+      {{"-1E999", "100"}, false},
+  };
+  for (const auto& c : cases) {
+    FakeReset();
+    SizeTable table;
+    const std::string label = c.cumulatives.front() + " .. " + c.cumulatives.back();
+    EXPECT_EQ(BuildSizeTable(RecordWithCumulatives(c.cumulatives), table), c.accepted) << label;
+    EXPECT_EQ(FakeScreenTrimmed(), c.accepted ? "\n" : RejectionScreen(SumMessage)) << label;
+    EXPECT_EQ(FakeKeyWaits(), c.accepted ? 0 : 1) << label;
+  }
+}
+
+TEST_F(SizeTableTest, IntervalCheckComparesEachIntervalWithTheOneBefore) {
+  // Phi sizes -5 .. 11, with class i changed by `change(i)`.
+  const auto phisWith = [](auto change) {
+    std::vector<double> phis;
+    for (int i = 1; i <= 17; ++i) phis.push_back(change(i));
+    return phis;
+  };
+  const struct {
+    const char* label;
+    std::vector<double> phis;
+    bool accepted;
+  } cases[] = {
+      {"-5 .. 11", phisWith([](int i) { return i - 6.0; }), true},
+      {"11 phi written 10.5", phisWith([](int i) { return i == 17 ? 10.5 : i - 6.0; }), false},
+      {"spaced by 0.5", phisWith([](int i) { return -5 + 0.5 * (i - 1); }), false},
+      {"from 11 down to -5", phisWith([](int i) { return 12.0 - i; }), false},
+      // 11.0005 makes the intervals 1.0005 and then 0.9995 to 12 phi.
+      {"11.0005", phisWith([](int i) { return i == 17 ? 11.0005 : i - 6.0; }), true},
+      // Within the single-precision 0.001, beyond the double one.
+      {"11.000500000015", phisWith([](int i) { return i == 17 ? 11.000500000015 : i - 6.0; }), true},
+      {"11.00050000003", phisWith([](int i) { return i == 17 ? 11.00050000003 : i - 6.0; }), false},
+  };
+  for (const auto& c : cases) {
+    FakeReset();
+    SizeTable table;
+    EXPECT_EQ(BuildSizeTable(RecordWithPhis(c.phis), table), c.accepted) << c.label;
+    EXPECT_EQ(FakeScreenTrimmed(), c.accepted ? "\n" : RejectionScreen(IntervalMessage)) << c.label;
+    EXPECT_EQ(FakeKeyWaits(), c.accepted ? 0 : 1) << c.label;
+  }
+}
+
+TEST_F(SizeTableTest, PhiSizesBeyondTheRangeOfADoubleFail) {
+  std::vector<double> phis;
+  for (int i = 1; i <= 17; ++i) phis.push_back(i - 6);
+  for (const char* text : {"1E999", "-1E999"}) {
+    for (int field : {66, 50, 34}) {
+      FakeReset();
+      SampleRecord record = RecordWithPhis(phis);
+      record.field[field] = text;
+      SizeTable table;
+      EXPECT_FALSE(BuildSizeTable(record, table)) << text << " in field " << field;
+      EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(IntervalMessage));
+    }
+  }
+}
+
+TEST_F(SizeTableTest, SumCheckComesFirst) {
+  SampleRecord record = RecordWithCumulatives({"98.9"});
+  record.field[34] = "10.5";
+  SizeTable table;
+  EXPECT_FALSE(BuildSizeTable(record, table));
+  EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(SumMessage));
+  EXPECT_EQ(FakeKeyWaits(), 1);
+}
+
+TEST_F(SizeTableTest, RejectionIsPrintedWhenPrintedOutputIsOn) {
+  SampleRecord sumFails = RecordWithCumulatives({"101.2"});
+  SampleRecord intervalFails = RecordOf(ExampleLine);
+  intervalFails.field[34] = "10.5";
+  const struct {
+    const SampleRecord* record;
+    std::string message;
+  } cases[] = {{&sumFails, SumMessage}, {&intervalFails, IntervalMessage}};
+  for (const auto& c : cases) {
+    for (bool printed : {false, true}) {
+      FakeReset();
+      Settings.PrintedOutput = printed;
+      SizeTable table;
+      EXPECT_FALSE(BuildSizeTable(*c.record, table));
+      EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(c.message));
+      EXPECT_EQ(FakePrinter(), printed ? c.message + "\r\n\r\n" : "");
+      EXPECT_EQ(FakeKeyWaits(), 1);
+    }
+  }
+  FakeReset();
+  Settings.PrintedOutput = true;
+  SizeTable table;
+  EXPECT_TRUE(BuildSizeTable(RecordOf(ExampleLine), table));
+  EXPECT_EQ(FakePrinter(), "");
+}
