@@ -8,30 +8,29 @@
 #include "plot/text_plot.h"
 
 namespace {
-// One row per textural class: its pictures and the record field of its
-// recorded percent (the record keeps sand before gravel).
-struct PercentRow {
-  const char* screenPicture;
-  const char* printerPicture;
-  int recordedField;
-};
-constexpr PercentRow PercentRows[4] = {
-    {"Gravel %     ##.##         ##.##", "     Gravel % ##.##        ##.##", 18},
-    {"Sand   %     ##.##         ##.##", "     Sand   % ##.##        ##.##", 17},
-    {"Silt   %     ##.##         ##.##", "     Silt   % ##.##        ##.##", 19},
-    {"Clay   %     ##.##         ##.##", "     Clay   % ##.##        ##.##", 20},
-};
+// The record fields of the recorded gravel, sand, silt and clay percents: the
+// record keeps sand before gravel.
+constexpr int RecordedFields[4] = {18, 17, 19, 20};
 
+// The texts of one report, in the order gravel, sand, silt, clay for the rows.
 struct ReportLayout {
   const char* heading;
+  const char* rowPictures[4];
   const char* totalPicture;
   const char* classificationText;
 };
-constexpr ReportLayout ScreenLayout = {"      Original      Revised", "             Total = ###.##",
-                                       "Revised Classification:  "};
-constexpr ReportLayout PrinterLayout = {"           Original      Revised",
-                                        "                  Total = ###.##",
-                                        "     Revised Classification:  "};
+constexpr ReportLayout ScreenLayout = {
+    "      Original      Revised",
+    {"Gravel %     ##.##         ##.##", "Sand   %     ##.##         ##.##",
+     "Silt   %     ##.##         ##.##", "Clay   %     ##.##         ##.##"},
+    "             Total = ###.##",
+    "Revised Classification:  "};
+constexpr ReportLayout PrinterLayout = {
+    "           Original      Revised",
+    {"     Gravel % ##.##        ##.##", "     Sand   % ##.##        ##.##",
+     "     Silt   % ##.##        ##.##", "     Clay   % ##.##        ##.##"},
+    "                  Total = ###.##",
+    "     Revised Classification:  "};
 
 void WriteReport(OutputChannel channel, const ReportLayout& layout, const SampleRecord& record,
                  const ClassPercentages& percentages, const std::string& verbalEquivalent) {
@@ -39,11 +38,8 @@ void WriteReport(OutputChannel channel, const ReportLayout& layout, const Sample
                              percentages.clay};
   PrintText(channel, layout.heading);
   for (int row = 0; row < 4; ++row) {
-    const PercentRow& percentRow = PercentRows[row];
-    const double recorded = FieldValue(record.field[percentRow.recordedField]);
-    const char* picture =
-        channel == OutputChannel::Printer ? percentRow.printerPicture : percentRow.screenPicture;
-    PrintPicture(channel, picture, {NumberItem(recorded), NumberItem(revised[row])});
+    const double recorded = FieldValue(record.field[RecordedFields[row]]);
+    PrintPicture(channel, layout.rowPictures[row], {NumberItem(recorded), NumberItem(revised[row])});
   }
   const double total = percentages.gravel + percentages.sand + percentages.silt + percentages.clay;
   PrintPicture(channel, layout.totalPicture, {NumberItem(total)});
