@@ -18,7 +18,8 @@ class DosNames : public ScratchDirectory {
     for (const char* directory : {"/lab", "/lab/DATA", "/lab/lower", "/lab/MIXED", "/data"})
       MakeDirectory(root + directory);
     for (const char* file : {"/lab/DATA/SAMPLES.PG", "/lab/lower/samples.pg", "/lab/MIXED/RUN.PG",
-                             "/lab/MIXED/Run.PG", "/lab/MIXED/run.pg", "/lab/NOTE.TXT", "/data/x.pg"})
+                             "/lab/MIXED/Run.PG", "/lab/MIXED/run.pg", "/lab/MIXED/rUN.PG",
+                             "/lab/MIXED/ruN.pg", "/lab/MIXED/RuN.pG", "/lab/MIXED/rUn.PG", "/lab/NOTE.TXT", "/data/x.pg"})
       WriteWholeFile(root + file, "x");
     MapDrive('d', lab);
   }
