@@ -1,9 +1,11 @@
 // The decimal form of a double. The 17 leading digits of the exact binary
-// value are found with std::to_chars, which is exact at every precision but
-// rounds to nearest; the few cases where that rounding could hide the true
-// 17th digit are settled by asking for more digits.
+// value come from 128-bit integer arithmetic for the usual magnitudes, and
+// otherwise from std::to_chars, which is exact at every precision but rounds
+// to nearest; where that rounding could hide the true 17th digit, more digits
+// are asked for. The rounding at the 16th digit is then done on integers.
 #include "output/decimal_form.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,27 +13,42 @@
 
 namespace {
 
+constexpr std::uint64_t TenTo15 = 1000000000000000ULL;
+constexpr std::uint64_t TenTo16 = 10000000000000000ULL;
+constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
+
+// The 17 leading digits of a magnitude, truncated, as an integer from 10^16
+// to 10^17 - 1, and the power of ten of the first of them.
+struct LeadingDigits {
+  std::uint64_t digits;
+  int firstExponent;
+};
+
+// ---- Through std::to_chars, for every magnitude ----
+
 // Enough for the exact expansion of any double (at most 767 significant
 // digits), so the digits at this precision are not rounded at all.
 constexpr int ExactPrecision = 800;
 
 struct Scientific {
-  const char* digits;  // first digit; digits[1] is the point
-  int exponent;        // of the first digit
+  const char* text;  // first digit, then the point, then the other digits
+  int exponent;      // of the first digit
 };
 
-// |value| in scientific notation with precision + 1 significant digits.
+// magnitude in scientific notation with precision + 1 significant digits.
 Scientific ScientificOf(double magnitude, int precision, char* buffer, std::size_t size) {
   std::to_chars_result result =
       std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific, precision);
-  *result.ptr = '\0';
   const char* e = result.ptr;
-  while (*e != 'e') --e;
-  return {buffer, std::atoi(e + 1)};
+  while (*--e != 'e') {
+  }
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, result.ptr, exponent);
+  return {buffer, exponent};
 }
 
 // The digit of significance k (1 = first) of a scientific text.
-char DigitAt(const Scientific& s, int k) { return k == 1 ? s.digits[0] : s.digits[k]; }
+char DigitAt(const Scientific& s, int k) { return k == 1 ? s.text[0] : s.text[k]; }
 
 bool AllZero(const Scientific& s, int from, int to) {
   for (int k = from; k <= to; ++k)
@@ -39,9 +56,7 @@ bool AllZero(const Scientific& s, int from, int to) {
   return true;
 }
 
-// Fills the 17 leading digits of the exact expansion of magnitude > 0
-// (truncated) and returns the exponent of the first.
-int ExactLeadingDigits(double magnitude, char (&leading)[17]) {
+LeadingDigits LeadingDigitsByText(double magnitude) {
   char buffer[ExactPrecision + 16];
   Scientific s = ScientificOf(magnitude, 16, buffer, sizeof buffer);
   // Rounded to 17 digits, a 17th digit other than 5 decides the 16-digit
@@ -52,36 +67,102 @@ int ExactLeadingDigits(double magnitude, char (&leading)[17]) {
     // reach digit 17; otherwise take the exact expansion.
     if (AllZero(s, 18, 41)) s = ScientificOf(magnitude, ExactPrecision, buffer, sizeof buffer);
   }
-  for (int k = 1; k <= 17; ++k) leading[k - 1] = DigitAt(s, k);
-  return s.exponent;
+  std::uint64_t digits = 0;
+  for (int k = 1; k <= 17; ++k) digits = digits * 10 + static_cast<std::uint64_t>(DigitAt(s, k) - '0');
+  return {digits, s.exponent};
 }
 
-void StripTrailingZeros(DecimalDigits& form) {
-  while (form.count > 1 && form.digit[form.count - 1] == '0') {
-    --form.count;
-    ++form.exponent;
+// ---- By integers, for magnitudes from about 10^-6 to 10^17 ----
+
+using Wide = unsigned __int128;
+constexpr int LargestScale = 22;
+
+struct PowersOfTen {
+  Wide power[LargestScale + 1];
+  constexpr PowersOfTen() : power{} {
+    power[0] = 1;
+    for (int k = 1; k <= LargestScale; ++k) power[k] = power[k - 1] * 10;
   }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// magnitude (> 0, finite) x 10^s, with s from 0 to 22, fits 128 bits; false
+// when the magnitude needs another scale.
+bool LeadingDigitsByIntegers(double magnitude, LeadingDigits& leading) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return false;  // subnormal
+  std::uint64_t significand = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  int binaryPower = biased - 1075;  // magnitude = significand x 2^binaryPower
+  // floor(floor(log2 magnitude) x log10 2): floor(log10 magnitude) is this or one more.
+  int estimate = ((binaryPower + 52) * 78913) >> 18;
+  int scale = 16 - estimate;
+  if (scale < 0 || scale > LargestScale) return false;
+  Wide product = significand * kPowersOfTen.power[scale];
+  Wide whole = binaryPower <= 0 ? product >> -binaryPower : product << binaryPower;
+  leading.digits = static_cast<std::uint64_t>(whole);  // below 10^18
+  leading.firstExponent = estimate;
+  if (leading.digits >= TenTo17) {  // floor(floor(y) / 10) = floor(y / 10)
+    leading.digits /= 10;
+    ++leading.firstExponent;
+  }
+  return true;
 }
 
-// Whole values below 10^16 have at most 16 digits and are taken exactly.
-void WholeDigits(std::int64_t whole, DecimalDigits& form) {
-  char reversed[17];
-  int count = 0;
-  while (whole > 0) {
-    reversed[count++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
+// ---- The form ----
+
+// Writes the last count digits of number, ending just before end.
+void WriteDigits(std::uint32_t number, int count, char* end) {
+  static constexpr char Pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (; count >= 2; count -= 2) {
+    unsigned pair = number % 100;
+    number /= 100;
+    *--end = Pairs[2 * pair + 1];
+    *--end = Pairs[2 * pair];
   }
+  if (count == 1) *--end = static_cast<char>('0' + number % 10);
+}
+
+// Writes the count digits of number (count from 1 to 16) into form.digit, in
+// two independent halves of 32 bits.
+void WriteDigits(std::uint64_t number, int count, DecimalDigits& form) {
   form.count = count;
-  form.exponent = 0;
-  for (int k = 0; k < count; ++k) form.digit[k] = reversed[count - 1 - k];
-  StripTrailingZeros(form);
+  if (count <= 8) {
+    WriteDigits(static_cast<std::uint32_t>(number), count, form.digit + count);
+    return;
+  }
+  WriteDigits(static_cast<std::uint32_t>(number % 100000000), 8, form.digit + count);
+  WriteDigits(static_cast<std::uint32_t>(number / 100000000), count - 8, form.digit + count - 8);
+}
+
+// number (> 0) x 10^exponent with at most 16 digits, its trailing zeros dropped.
+void SetForm(std::uint64_t number, int count, int exponent, DecimalDigits& form) {
+  while (number % 10 == 0) {
+    number /= 10;
+    --count;
+    ++exponent;
+  }
+  form.exponent = exponent;
+  WriteDigits(number, count, form);
+}
+
+int DigitCount(std::uint64_t number) {
+  int count = 1;
+  while (number >= 10) {
+    number /= 10;
+    ++count;
+  }
+  return count;
 }
 
 }  // namespace
 
 DecimalDigits DecimalDigitsOf(double value) {
   DecimalDigits form;
-  if (std::isnan(value) || std::isinf(value)) {
+  if (!std::isfinite(value)) {
     form.notFinite = true;
     form.negative = value < 0.0;  // false for a NaN
     form.count = 0;
@@ -90,26 +171,22 @@ DecimalDigits DecimalDigitsOf(double value) {
   if (value == 0.0) return form;
   form.negative = value < 0.0;
   double magnitude = std::fabs(value);
+  // Whole values below 10^16 have at most 16 digits and are taken exactly.
   if (magnitude < 1e16 && magnitude == std::trunc(magnitude)) {
-    WholeDigits(static_cast<std::int64_t>(magnitude), form);
+    std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+    SetForm(whole, DigitCount(whole), 0, form);
     return form;
   }
-  char leading[17];
-  int firstExponent = ExactLeadingDigits(magnitude, leading);
-  for (int k = 0; k < 16; ++k) form.digit[k] = leading[k];
-  if (leading[16] >= '5') {
-    int k = 15;
-    while (k >= 0 && form.digit[k] == '9') form.digit[k--] = '0';
-    if (k >= 0) {
-      ++form.digit[k];
-    } else {  // 9999999999999999|5 becomes 1000000000000000 one place up
-      form.digit[0] = '1';
-      ++firstExponent;
-    }
+  LeadingDigits leading;
+  if (!LeadingDigitsByIntegers(magnitude, leading)) leading = LeadingDigitsByText(magnitude);
+  // A 17th digit of 5 or more raises the 16th.
+  std::uint64_t rounded = (leading.digits + 5) / 10;
+  int exponent = leading.firstExponent - 15;
+  if (rounded == TenTo16) {  // 9999999999999999|5 becomes 1 one place up
+    rounded = TenTo15;
+    ++exponent;
   }
-  form.count = 16;
-  form.exponent = firstExponent - 15;
-  StripTrailingZeros(form);
+  SetForm(rounded, 16, exponent, form);
   return form;
 }
 

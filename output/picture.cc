@@ -44,12 +44,6 @@ Field FieldAt(std::string_view picture, std::size_t at) {
   return field;
 }
 
-bool HasField(std::string_view picture) {
-  for (std::size_t at = 0; at < picture.size(); ++at)
-    if (FieldAt(picture, at).kind != FieldKind::None) return true;
-  return false;
-}
-
 bool IsZero(const DecimalDigits& form) { return form.count == 1 && form.digit[0] == '0'; }
 
 void MakeZero(DecimalDigits& form) {
@@ -86,10 +80,22 @@ void RoundToDigits(DecimalDigits& form, int keep) {
   }
 }
 
-// The digit standing for 10^power.
-char DigitForPower(const DecimalDigits& form, int power) {
-  int index = form.exponent + form.count - 1 - power;
-  return index >= 0 && index < form.count ? form.digit[index] : '0';
+// Appends the digits standing for 10^high down to 10^low (high >= low - 1).
+void AppendDigitsForPowers(std::string& out, const DecimalDigits& form, int high, int low) {
+  int first = form.exponent + form.count - 1 - high;  // index into form.digit
+  int last = form.exponent + form.count - 1 - low;
+  if (first > last) return;
+  if (first < 0) {
+    int zeros = (last < 0 ? last : -1) - first + 1;
+    out.append(zeros, '0');
+    first += zeros;
+  }
+  if (first <= last && first < form.count) {
+    int end = last < form.count ? last + 1 : form.count;
+    out.append(form.digit + first, end - first);
+    first = end;
+  }
+  if (first <= last) out.append(last - first + 1, '0');
 }
 
 int IntegerDigits(const DecimalDigits& form) {
@@ -99,10 +105,10 @@ int IntegerDigits(const DecimalDigits& form) {
 }
 
 void AppendCutValue(std::string& out, const DecimalDigits& cut, const Field& field) {
-  for (int power = IntegerDigits(cut) - 1; power >= 0; --power) out += DigitForPower(cut, power);
+  AppendDigitsForPowers(out, cut, IntegerDigits(cut) - 1, 0);
   if (!field.hasPoint) return;
   out += '.';
-  for (int power = -1; power >= -field.decimalPlaces; --power) out += DigitForPower(cut, power);
+  AppendDigitsForPowers(out, cut, -1, -field.decimalPlaces);
 }
 
 void AppendExponent(std::string& out, int exponent) {
@@ -189,21 +195,24 @@ void AppendField(std::string& out, const Field& field, const PrintItem& item) {
 
 void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
                        std::size_t count) {
-  if (!HasField(picture)) {
-    out.append(picture);
-    return;
-  }
-  std::size_t next = 0;  // the next item
-  std::size_t at = 0;    // the reading position in the picture
+  std::size_t next = 0;     // the next item
+  std::size_t at = 0;       // the reading position in the picture
+  bool hasField = false;    // a picture without fields is written once
   for (;;) {
+    std::size_t literal = at;
     Field field;
-    while (at < picture.size() && (field = FieldAt(picture, at)).kind == FieldKind::None)
-      out += picture[at++];
+    while (at < picture.size()) {
+      char c = picture[at];
+      if ((c == '#' || c == '\\') && (field = FieldAt(picture, at)).kind != FieldKind::None) break;
+      ++at;
+    }
+    out.append(picture.substr(literal, at - literal));
     if (at == picture.size()) {
-      if (next == count) return;
+      if (next == count || !hasField) return;
       at = 0;
       continue;
     }
+    hasField = true;
     if (next == count) return;
     AppendField(out, field, items[next++]);
     at += field.length;

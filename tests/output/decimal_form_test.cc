@@ -40,6 +40,7 @@ const FormCase kForms[] = {
     // 17th digit 4, then 9999280...: rounding to 17 digits shows a 5.
     {88.67312307112878, false, "8867312307112878", -14},
     {77.0335011480938, false, "770335011480938", -13},
+    {7.653154956226771e-08, false, "7653154956226771", -23},  // outside the integer range
     // 16 nines and a 17th digit of 5 or more carry into a new first digit.
     {1e-7, false, "1", -7},
     {1e24, false, "1", 24},
@@ -96,14 +97,34 @@ DecimalForm ExpectedForm(double value) {
   return form;
 }
 
+void ExpectExactForm(double value) {
+  DecimalForm expected = ExpectedForm(value);
+  DecimalForm form = DecimalFormOf(value);
+  ASSERT_EQ(form.digits, expected.digits) << value;
+  ASSERT_EQ(form.exponent, expected.exponent) << value;
+  ASSERT_EQ(form.negative, expected.negative) << value;
+}
+
+// Both sides of each power of ten, where the first digit's place changes.
+TEST(DecimalForm, AgreesWithTheExactExpansionAtPowersOfTen) {
+  for (int power = -310; power <= 308; ++power) {
+    double ten = std::pow(10.0, power);
+    ExpectExactForm(ten);
+    ExpectExactForm(std::nextafter(ten, 0.0));
+    ExpectExactForm(std::nextafter(ten, INFINITY));
+  }
+}
+
 TEST(DecimalForm, AgreesWithTheExactExpansion) {
   std::mt19937_64 random(19);
   std::uniform_real_distribution<double> percent(0.0, 100.0);
   std::uniform_int_distribution<std::uint64_t> bits;
-  for (int n = 0; n < 200000; ++n) {
+  std::uniform_real_distribution<double> decade(-9.0, 19.0);
+  for (int n = 0; n < 250000; ++n) {
     double value;
-    switch (n % 4) {
+    switch (n % 5) {
       case 0: value = percent(random); break;
+      case 4: value = std::pow(10.0, decade(random)); break;
       case 1: value = std::round(percent(random) * 1000.0) / 1000.0; break;  // short decimals
       case 2: value = -percent(random) / 1e5; break;
       default: {
@@ -112,11 +133,7 @@ TEST(DecimalForm, AgreesWithTheExactExpansion) {
         if (!std::isfinite(value)) continue;
       }
     }
-    DecimalForm expected = ExpectedForm(value);
-    DecimalForm form = DecimalFormOf(value);
-    ASSERT_EQ(form.digits, expected.digits) << value;
-    ASSERT_EQ(form.exponent, expected.exponent) << value;
-    ASSERT_EQ(form.negative, expected.negative) << value;
+    ExpectExactForm(value);
   }
 }
 
