@@ -111,21 +111,31 @@ bool LeadingDigitsByIntegers(double magnitude, LeadingDigits& leading) {
 
 // ---- The form ----
 
-// Writes the count digits of number (count from 1 to 16) into form.digit.
-void WriteDigits(std::uint64_t number, int count, DecimalDigits& form) {
+// Writes the last count digits of number, ending just before end.
+void WriteDigits(std::uint32_t number, int count, char* end) {
   static constexpr char Pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  form.count = count;
-  int k = count;
-  while (k >= 2) {
-    unsigned pair = static_cast<unsigned>(number % 100);
+  for (; count >= 2; count -= 2) {
+    unsigned pair = number % 100;
     number /= 100;
-    form.digit[--k] = Pairs[2 * pair + 1];
-    form.digit[--k] = Pairs[2 * pair];
+    *--end = Pairs[2 * pair + 1];
+    *--end = Pairs[2 * pair];
   }
-  if (k == 1) form.digit[0] = static_cast<char>('0' + number);
+  if (count == 1) *--end = static_cast<char>('0' + number % 10);
+}
+
+// Writes the count digits of number (count from 1 to 16) into form.digit, in
+// two independent halves of 32 bits.
+void WriteDigits(std::uint64_t number, int count, DecimalDigits& form) {
+  form.count = count;
+  if (count <= 8) {
+    WriteDigits(static_cast<std::uint32_t>(number), count, form.digit + count);
+    return;
+  }
+  WriteDigits(static_cast<std::uint32_t>(number % 100000000), 8, form.digit + count);
+  WriteDigits(static_cast<std::uint32_t>(number / 100000000), count - 8, form.digit + count - 8);
 }
 
 // number (> 0) x 10^exponent with at most 16 digits, its trailing zeros dropped.

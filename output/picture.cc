@@ -80,10 +80,22 @@ void RoundToDigits(DecimalDigits& form, int keep) {
   }
 }
 
-// The digit standing for 10^power.
-char DigitForPower(const DecimalDigits& form, int power) {
-  int index = form.exponent + form.count - 1 - power;
-  return index >= 0 && index < form.count ? form.digit[index] : '0';
+// Appends the digits standing for 10^high down to 10^low (high >= low - 1).
+void AppendDigitsForPowers(std::string& out, const DecimalDigits& form, int high, int low) {
+  int first = form.exponent + form.count - 1 - high;  // index into form.digit
+  int last = form.exponent + form.count - 1 - low;
+  if (first > last) return;
+  if (first < 0) {
+    int zeros = (last < 0 ? last : -1) - first + 1;
+    out.append(zeros, '0');
+    first += zeros;
+  }
+  if (first <= last && first < form.count) {
+    int end = last < form.count ? last + 1 : form.count;
+    out.append(form.digit + first, end - first);
+    first = end;
+  }
+  if (first <= last) out.append(last - first + 1, '0');
 }
 
 int IntegerDigits(const DecimalDigits& form) {
@@ -93,10 +105,10 @@ int IntegerDigits(const DecimalDigits& form) {
 }
 
 void AppendCutValue(std::string& out, const DecimalDigits& cut, const Field& field) {
-  for (int power = IntegerDigits(cut) - 1; power >= 0; --power) out += DigitForPower(cut, power);
+  AppendDigitsForPowers(out, cut, IntegerDigits(cut) - 1, 0);
   if (!field.hasPoint) return;
   out += '.';
-  for (int power = -1; power >= -field.decimalPlaces; --power) out += DigitForPower(cut, power);
+  AppendDigitsForPowers(out, cut, -1, -field.decimalPlaces);
 }
 
 void AppendExponent(std::string& out, int exponent) {

@@ -10,7 +10,9 @@
 constexpr int ScreenWidth = 80;
 
 // Decides once whether standard input is a terminal, installs the handlers
-// that restore the terminal on Ctrl-C, SIGTERM and SIGHUP.
+// that restore the terminal on Ctrl-C, SIGTERM and SIGHUP. From here on a
+// terminal shows no key typed outside a question (as the keyboard buffer of
+// the old machine did); a question has the terminal's own echo and editing.
 void ConsoleStart();
 
 // Writes printable text at the cursor. Text that reaches column 80 runs on

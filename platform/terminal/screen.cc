@@ -46,18 +46,12 @@ void NextRow() {
   if (TerminalHeight() == 0 || terminalRow < height) ++terminalRow;
 }
 
-void PutChar(char c) {
-  if (wrapPending) {
-    wrapPending = false;
-    pending += '\n';
-    NextRow();
-    column = 0;
-  }
-  pending += c;
-  if (++column == ScreenWidth) {
-    column = ScreenWidth - 1;
-    wrapPending = true;
-  }
+// The line is full and more text arrives: it runs on into the next line.
+void StartWrappedLine() {
+  wrapPending = false;
+  pending += '\n';
+  NextRow();
+  column = 0;
 }
 
 void SendIfLarge() {
@@ -102,8 +96,21 @@ void ScreenNoteTypedLine(int length) {
   column = 0;
 }
 
+// Whole runs up to the end of the line at a time: the screen is written a
+// lot, and a report must not cost a call per character.
 void ConsoleWrite(std::string_view text) {
-  for (char c : text) PutChar(c);
+  while (!text.empty()) {
+    if (wrapPending) StartWrappedLine();
+    const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
+    const std::size_t run = text.size() < room ? text.size() : room;
+    pending.append(text.substr(0, run));
+    column += static_cast<int>(run);
+    text.remove_prefix(run);
+    if (column == ScreenWidth) {
+      column = ScreenWidth - 1;
+      wrapPending = true;
+    }
+  }
   SendIfLarge();
 }
 

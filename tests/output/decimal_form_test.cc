@@ -40,6 +40,7 @@ const FormCase kForms[] = {
     // 17th digit 4, then 9999280...: rounding to 17 digits shows a 5.
     {88.67312307112878, false, "8867312307112878", -14},
     {77.0335011480938, false, "770335011480938", -13},
+    {7.653154956226771e-08, false, "7653154956226771", -23},  // outside the integer range
     // 16 nines and a 17th digit of 5 or more carry into a new first digit.
     {1e-7, false, "1", -7},
     {1e24, false, "1", 24},

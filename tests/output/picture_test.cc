@@ -39,6 +39,11 @@ const std::vector<PictureCase> kPictures = {
     {"##.##", {NumberItem(0.5)}, " 0.50"},
     {"##.##", {NumberItem(-0.5)}, "-0.50"},
     {"#.##", {NumberItem(-0.5)}, "-.50"},
+    {"#.##", {NumberItem(-0.004)}, "-.00"},
+    {"##.##", {NumberItem(1e-300)}, " 0.00"},
+    {"##.##", {NumberItem(-1e-300)}, "-0.00"},
+    {"##.##", {NumberItem(0.005)}, " 0.01"},  // the first dropped digit is the first digit
+    {"##.##", {NumberItem(-0.0)}, " 0.00"},
     {"##.##", {NumberItem(2.5)}, " 2.50"},
     {"##", {NumberItem(12.6)}, "13"},
     {"##", {NumberItem(4)}, " 4"},
@@ -50,6 +55,8 @@ const std::vector<PictureCase> kPictures = {
     // The decimal form first: 2.675 is stored below 2.675, printf gives 2.67.
     {"##.##", {NumberItem(2.675)}, " 2.68"},
     {"##.#####", {NumberItem(2.0 / 3.0)}, " 0.66667"},
+    {"##.####", {NumberItem(0.0125)}, " 0.0125"},
+    {"###########.##", {NumberItem(1e9)}, " 1000000000.00"},
     // No point: whole numbers, a 5 going up, the "0" and the sign.
     {"##", {NumberItem(0.5)}, " 1"},
     {"##", {NumberItem(0.4)}, " 0"},

@@ -2,8 +2,8 @@
 // the session tests. Each argument is one step, done in order:
 //   clear  newline  beep  flush  key  pause  text=TEXT  question=PROMPT
 //   printer=DEST  print=TEXT  printer-close  stop=MESSAGE  pid=FILE
-// "pause" is the key wait of the program's pauses (prompt, key, prompt
-// erased); "question" shows PROMPT, reads a line and shows "Echo: [answer]".
+// "pause" is the program's own key wait (prompt, key, prompt erased);
+// "question" shows PROMPT, reads a line and shows "Echo: [answer]".
 // "pid=FILE" writes the probe's process id to FILE, for signal tests.
 // Without arguments: a text, a pause, and a question.
 #include <unistd.h>
@@ -13,22 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/press_any_key.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
 
 namespace {
-void Pause() {
-  const int row = ConsoleRow();
-  const int column = ConsoleColumn();
-  ConsoleWrite("Press any key to continue.");
-  ConsoleFlush();
-  ConsoleWaitKey();
-  ConsoleSetCursor(row, column);
-  ConsoleWrite("                          ");
-  ConsoleSetCursor(row, column);
-}
-
 void Step(std::string_view step) {
   const std::size_t equals = step.find('=');
   const std::string_view name = step.substr(0, equals);
@@ -44,7 +34,7 @@ void Step(std::string_view step) {
   } else if (name == "key") {
     ConsoleWaitKey();
   } else if (name == "pause") {
-    Pause();
+    PressAnyKey();
   } else if (name == "text") {
     ConsoleWrite(value);
   } else if (name == "question") {

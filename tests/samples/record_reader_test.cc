@@ -2,6 +2,7 @@
 // marker's place, and the ends of the file.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,4 +234,30 @@ TEST_F(RecordReaderTest, OverlongTextsAreCutAndTheRestReadOn) {
   EXPECT_EQ(ReadItem(), "");
   EXPECT_EQ(ReadItem(), kept);
   EXPECT_EQ(ReadItem(), "after");
+}
+
+// Any bytes at all: the record loop's reads end in a record, a stop or the end
+// of the file, without reading out of bounds or running on for ever.
+TEST_F(RecordReaderTest, ArbitraryBytesNeverHangOrCrash) {
+  const std::string alphabet(",$\" \r\n\x1a" "a1\0", 10);
+  std::mt19937 random(20260101);
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes(random() % 400, ' ');
+    for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+    FakeReset();
+    SampleFileOpenBytes(bytes);
+    try {
+      for (int reads = 0; !SampleFileAtEnd(); ++reads) {
+        ASSERT_LE(reads, 400) << "round " << round;
+        const std::string item = ReadItem();
+        if (item.empty()) continue;
+        SampleRecord record;
+        ReadRecord(item, record);
+        EXPECT_EQ(record.field[68], "$");
+      }
+    } catch (const ProgramStopped& stopped) {
+      EXPECT_EQ(stopped.status, 1);
+    }
+    SampleFileClose();
+  }
 }

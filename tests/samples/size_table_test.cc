@@ -2,7 +2,7 @@
 // interval checks with their messages on the screen and the printer.
 #include <gtest/gtest.h>
 
-#include <cfloat>
+#include <cstdio>
 #include <string>
 #include <vector>
 

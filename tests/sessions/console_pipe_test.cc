@@ -43,6 +43,8 @@ TEST(ConsoleFromPipe, ReadsAnswersAndKeysAsTyped) {
        "", std::string(80, 'x') + "\nnext"},
       {"the 81st character wraps", {"text=" + std::string(85, 'x')}, "",
        std::string(80, 'x') + "\nxxxxx"},
+      {"text written in pieces wraps at 80", {"text=" + std::string(75, 'x'), "text=" + std::string(10, 'y')},
+       "", std::string(75, 'x') + "yyyyy\nyyyyy"},
       {"a message on a line of its own", {"text=partial", "stop=Stopped here"}, "", "partial\nStopped here"},
   };
   for (const ScriptCase& c : cases) {

@@ -89,6 +89,18 @@ class TerminalSession : public ::testing::Test {
     started = true;
   }
 
+  void StartShell() {
+    static int shells = 0;
+    socket = "grainsize-test-shell-" + std::to_string(getpid()) + "-" + std::to_string(++shells);
+    const SessionOutcome outcome =
+        Tmux({"new-session", "-d", "-x", "100", "-y", "30", "env ENV= PS1='$ ' sh -i"});
+    ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+    started = true;
+    ASSERT_TRUE(WaitForPane([](const std::vector<std::string>& lines) {
+      return !lines.empty() && lines[0].starts_with("$");
+    })) << Pane();
+  }
+
   std::string Pane() { return Tmux({"capture-pane", "-p"}).screen; }
   // The pane with the lines scrolled off its top.
   std::string PaneWithHistory() { return Tmux({"capture-pane", "-p", "-S", "-"}).screen; }
@@ -220,5 +232,67 @@ TEST_F(TerminalSession, ASignalLeavesTheTerminalAsItWasFound) {
     Tmux({"kill-server"});
     started = false;
   }
+}
+TEST_F(TerminalSession, EndsWithTheTerminalAsItWasFound) {
+  struct EndCase {
+    const char* what;
+    std::vector<std::string> steps;
+    int status;
+    std::vector<std::string> shown;
+  };
+  const EndCase cases[] = {
+      {"a normal end", {"clear", "text=Finished", "newline"}, 0, {"Finished"}},
+      // Standard error is the same terminal: the message is shown once.
+      {"a stop", {"clear", "text=partial", "stop=Stopped here"}, 3, {"partial", "Stopped here", ""}},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((scratch / "status").c_str());
+    StartProbe(c.steps);
+    EXPECT_EQ(WaitForFile(scratch / "status"), "status=" + std::to_string(c.status) + "\n");
+    const std::vector<std::string> lines = Lines(Pane());
+    ASSERT_GE(lines.size(), c.shown.size()) << Pane();
+    for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(lines[i], c.shown[i]) << Pane();
+    const std::string settings = TerminalSettings();
+    EXPECT_TRUE(HasSetting(settings, "icanon") && HasSetting(settings, "echo")) << settings;
+    Tmux({"kill-server"});
+    started = false;
+  }
+}
+
+// Ctrl-Z needs a shell with job control: the probe runs as a job of an
+// interactive shell in the pane, is stopped, and is brought back with fg.
+TEST_F(TerminalSession, CtrlZPutsTheTerminalBackUntilTheProgramGoesOn) {
+  StartShell();
+  std::string command = Quoted(CONSOLE_PROBE);
+  for (const char* step : {"clear", "text=Waiting - ", "pause", "text=done", "newline"}) {
+    command += " " + Quoted(step);
+  }
+  SendKeys({"-l", command});
+  SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForLine("Waiting - Press any key to continue.")) << Pane();
+  ASSERT_TRUE(HasSetting(TerminalSettings(), "-echo"));
+  SendKeys({"C-z"});
+  bool stoppedSane = false;
+  for (int attempt = 0; attempt < 200 && !stoppedSane; ++attempt) {
+    const std::string settings = TerminalSettings();
+    stoppedSane = HasSetting(settings, "icanon") && HasSetting(settings, "echo");
+    if (!stoppedSane) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(stoppedSane) << TerminalSettings();
+  SendKeys({"-l", "fg"});
+  SendKeys({"Enter"});
+  bool keyModeAgain = false;
+  for (int attempt = 0; attempt < 200 && !keyModeAgain; ++attempt) {
+    const std::string settings = TerminalSettings();
+    keyModeAgain = HasSetting(settings, "-icanon") && HasSetting(settings, "-echo");
+    if (!keyModeAgain) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(keyModeAgain) << TerminalSettings();
+  SendKeys({"-l", "k"});
+  // The shell wrote on the probe's screen meanwhile; only the probe's text is checked.
+  EXPECT_TRUE(WaitForPane([](const std::vector<std::string>& lines) {
+    return !lines.empty() && lines[0].starts_with("Waiting - done");
+  })) << Pane();
 }
 }  // namespace
