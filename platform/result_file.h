@@ -1,12 +1,24 @@
 // The result file: created or replaced, written sequentially. Any failure
 // stops the program with the system's text ("Path not found", "Disk full", ...).
+// The file only ever receives whole lines: bytes written after the last line
+// end are held back until the line is finished, and dropped if it never is.
 #pragma once
 #include <string_view>
 
-// Creates (or replaces) the file named in DOS form.
+// Creates (or replaces) the file named in DOS form. An existing file whose
+// name matches without regard to case is the one replaced.
 void ResultFileCreate(std::string_view dosName);
+// Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void ResultFileWrite(std::string_view bytes);
 // Puts everything written so far into the file; called after each whole line.
+// A failed write cuts the file back to what the previous flushes put there,
+// closes it, and then stops the program ("Disk full" for a full disk).
 void ResultFileFlush();
+// The normal close: writes out the whole lines still buffered, drops an
+// unfinished line (one without its line end), closes. A failed write stops the
+// program as in ResultFileFlush; the file is closed before the stop.
 void ResultFileClose();
+// The close for StopProgram: the same as ResultFileClose, but a failed write
+// only closes the file and never stops, so a stop cannot recurse through it.
+void ResultFileCloseAtStop();
 bool ResultFileIsOpen();

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Opens the file named in DOS form; stops the program with the system's text
-// ("File not found", "Path not found", ...) when it cannot be opened.
+// ("File not found", "Path not found", "Is a directory", ...) when it cannot
+// be opened. A read error later on stops the program with the system's text.
 void SampleFileOpen(std::string_view dosName);
 // Reads from bytes in memory instead of a file (tests, fuzzing).
 void SampleFileOpenBytes(std::string bytes);

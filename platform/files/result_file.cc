@@ -1,0 +1,106 @@
+// The result file: buffered in memory, written out whole line by whole line,
+// so an abort never leaves half a record line in the file.
+#include "platform/result_file.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/dos_names.h"
+#include "platform/files/system_error_text.h"
+#include "platform/program_stop.h"
+
+namespace {
+struct ResultFileState {
+  bool open = false;
+  int descriptor = -1;
+  std::string buffer;   // written since the last flush
+  off_t committed = 0;  // bytes the file holds from completed writes
+};
+ResultFileState result;
+
+// Writes all of `bytes`, resuming after partial writes and interruptions.
+bool WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t count = write(result.descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) {
+      errno = ENOSPC;  // a device that accepts nothing more is full
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+void CloseDescriptor() {
+  close(result.descriptor);
+  result = ResultFileState{};
+}
+
+// Writes `bytes` out; on failure cuts off what part of them got in (where the
+// file allows it), closes the file and returns the system's error number.
+int WriteOut(std::string_view bytes) {
+  if (WriteAll(bytes)) {
+    result.committed += static_cast<off_t>(bytes.size());
+    return 0;
+  }
+  int errorNumber = errno;
+  if (ftruncate(result.descriptor, result.committed) != 0) {
+    // A device or pipe cannot be cut back; what it took stays taken.
+  }
+  CloseDescriptor();
+  return errorNumber;
+}
+
+// The whole lines of the buffer: everything up to and including its last line feed.
+std::string_view WholeLines() {
+  std::size_t lastLineEnd = result.buffer.rfind('\n');
+  if (lastLineEnd == std::string::npos) return {};
+  return std::string_view(result.buffer).substr(0, lastLineEnd + 1);
+}
+}  // namespace
+
+void ResultFileCreate(std::string_view dosName) {
+  ResultFileClose();
+  ResolvedName name = ResolveDosName(dosName, false);
+  if (!name.ok) StopProgram(name.error);
+  int descriptor;
+  do {
+    descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) {
+    // The directories were found a moment ago; a missing part now is a path.
+    StopProgram(errno == ENOENT ? PathNotFoundText : SystemErrorText(errno));
+  }
+  result = ResultFileState{};
+  result.open = true;
+  result.descriptor = descriptor;
+}
+
+void ResultFileWrite(std::string_view bytes) {
+  if (result.open) result.buffer.append(bytes);
+}
+
+void ResultFileFlush() {
+  if (!result.open || result.buffer.empty()) return;
+  if (int errorNumber = WriteOut(result.buffer)) StopProgram(SystemErrorText(errorNumber));
+  result.buffer.clear();
+}
+
+void ResultFileClose() {
+  if (!result.open) return;
+  if (int errorNumber = WriteOut(WholeLines())) StopProgram(SystemErrorText(errorNumber));
+  CloseDescriptor();
+}
+
+void ResultFileCloseAtStop() {
+  if (!result.open) return;
+  if (WriteOut(WholeLines()) == 0) CloseDescriptor();
+}
+
+bool ResultFileIsOpen() { return result.open; }

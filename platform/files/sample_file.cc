@@ -1,0 +1,106 @@
+// The sample file, read sequentially as bytes through a buffer of its own, so
+// memory stays the same for a file of any size; a Ctrl-Z is its end.
+#include "platform/sample_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_names.h"
+#include "platform/files/system_error_text.h"
+#include "platform/program_stop.h"
+
+namespace {
+constexpr std::size_t ReadBufferSize = 64 * 1024;
+constexpr int EndOfFileCharacter = 26;  // Ctrl-Z
+
+struct SampleFileState {
+  bool open = false;
+  int descriptor = -1;       // -1 when the bytes are in memory
+  std::string buffer;        // the read buffer, or all the bytes in memory
+  std::size_t filled = 0;    // bytes of `buffer` that hold data
+  std::size_t position = 0;  // the next byte in `buffer`
+  bool ended = false;        // a Ctrl-Z or the end of the file has been reached
+};
+SampleFileState sample;
+
+[[noreturn]] void StopOnSystemError(int errorNumber) {
+  SampleFileClose();
+  StopProgram(SystemErrorText(errorNumber));
+}
+
+// True when a byte is waiting at `position`, reading the next block if needed.
+bool Refill() {
+  if (sample.position < sample.filled) return true;
+  if (sample.ended || sample.descriptor < 0) {
+    sample.ended = true;
+    return false;
+  }
+  ssize_t count;
+  do {
+    count = read(sample.descriptor, sample.buffer.data(), sample.buffer.size());
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) StopOnSystemError(errno);
+  sample.filled = static_cast<std::size_t>(count);
+  sample.position = 0;
+  if (count == 0) sample.ended = true;
+  return count > 0;
+}
+}  // namespace
+
+void SampleFileOpen(std::string_view dosName) {
+  SampleFileClose();
+  ResolvedName name = ResolveDosName(dosName, true);
+  if (!name.ok) StopProgram(name.error);
+  int descriptor;
+  do {
+    descriptor = open(name.path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) StopProgram(SystemErrorText(errno));
+  struct stat status;
+  int errorNumber = fstat(descriptor, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+  if (errorNumber != 0) {
+    close(descriptor);
+    StopProgram(SystemErrorText(errorNumber));
+  }
+  sample = SampleFileState{};
+  sample.open = true;
+  sample.descriptor = descriptor;
+  sample.buffer.assign(ReadBufferSize, '\0');
+}
+
+void SampleFileOpenBytes(std::string bytes) {
+  SampleFileClose();
+  sample = SampleFileState{};
+  sample.open = true;
+  sample.filled = bytes.size();
+  sample.buffer = std::move(bytes);
+}
+
+int SampleFilePeekChar() {
+  if (!sample.open || !Refill()) return -1;
+  int c = static_cast<unsigned char>(sample.buffer[sample.position]);
+  if (c == EndOfFileCharacter) {
+    sample.ended = true;  // nothing after it is ever read
+    sample.position = sample.filled;
+    return -1;
+  }
+  return c;
+}
+
+int SampleFileGetChar() {
+  int c = SampleFilePeekChar();
+  if (c >= 0) ++sample.position;
+  return c;
+}
+
+bool SampleFileAtEnd() { return SampleFilePeekChar() < 0; }
+
+void SampleFileClose() {
+  if (sample.descriptor >= 0) close(sample.descriptor);
+  sample = SampleFileState{};
+}
+
+bool SampleFileIsOpen() { return sample.open; }
