@@ -160,12 +160,11 @@ int DigitCount(std::uint64_t number) {
 
 }  // namespace
 
-DecimalDigits DecimalDigitsOf(double value) {
-  DecimalDigits form;
+DecimalSignificand DecimalSignificandOf(double value) {
+  DecimalSignificand form;
   if (!std::isfinite(value)) {
     form.notFinite = true;
     form.negative = value < 0.0;  // false for a NaN
-    form.count = 0;
     return form;
   }
   if (value == 0.0) return form;
@@ -173,8 +172,7 @@ DecimalDigits DecimalDigitsOf(double value) {
   double magnitude = std::fabs(value);
   // Whole values below 10^16 have at most 16 digits and are taken exactly.
   if (magnitude < 1e16 && magnitude == std::trunc(magnitude)) {
-    std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
-    SetForm(whole, DigitCount(whole), 0, form);
+    form.significand = static_cast<std::uint64_t>(magnitude);
     return form;
   }
   LeadingDigits leading;
@@ -186,7 +184,22 @@ DecimalDigits DecimalDigitsOf(double value) {
     rounded = TenTo15;
     ++exponent;
   }
-  SetForm(rounded, 16, exponent, form);
+  form.significand = rounded;
+  form.exponent = exponent;
+  return form;
+}
+
+DecimalDigits DecimalDigitsOf(double value) {
+  const DecimalSignificand whole = DecimalSignificandOf(value);
+  DecimalDigits form;
+  form.negative = whole.negative;
+  if (whole.notFinite) {
+    form.notFinite = true;
+    form.count = 0;
+    return form;
+  }
+  if (whole.significand == 0) return form;
+  SetForm(whole.significand, DigitCount(whole.significand), whole.exponent, form);
   return form;
 }
 
