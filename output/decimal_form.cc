@@ -170,10 +170,14 @@ DecimalSignificand DecimalSignificandOf(double value) {
   if (value == 0.0) return form;
   form.negative = value < 0.0;
   double magnitude = std::fabs(value);
-  // Whole values below 10^16 have at most 16 digits and are taken exactly.
-  if (magnitude < 1e16 && magnitude == std::trunc(magnitude)) {
-    form.significand = static_cast<std::uint64_t>(magnitude);
-    return form;
+  // Whole values below 10^16 have at most 16 digits and are taken exactly
+  // (the conversion to an integer drops the fraction, as trunc would).
+  if (magnitude < 1e16) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      form.significand = whole;
+      return form;
+    }
   }
   LeadingDigits leading;
   if (!LeadingDigitsByIntegers(magnitude, leading)) leading = LeadingDigitsByText(magnitude);

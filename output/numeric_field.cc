@@ -149,6 +149,32 @@ constexpr std::uint64_t PowerOfTen[] = {
     1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
     100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL};
 
+// number / 10^k for k from 0 to 17. Each divisor a constant, which the
+// compiler turns into a multiplication: a division by a variable takes many
+// times longer, and every number of a report takes two of these.
+std::uint64_t DivideByPowerOfTen(std::uint64_t number, int k) {
+  switch (k) {
+    case 0: return number;
+    case 1: return number / 10ULL;
+    case 2: return number / 100ULL;
+    case 3: return number / 1000ULL;
+    case 4: return number / 10000ULL;
+    case 5: return number / 100000ULL;
+    case 6: return number / 1000000ULL;
+    case 7: return number / 10000000ULL;
+    case 8: return number / 100000000ULL;
+    case 9: return number / 1000000000ULL;
+    case 10: return number / 10000000000ULL;
+    case 11: return number / 100000000000ULL;
+    case 12: return number / 1000000000000ULL;
+    case 13: return number / 10000000000000ULL;
+    case 14: return number / 100000000000000ULL;
+    case 15: return number / 1000000000000000ULL;
+    case 16: return number / 10000000000000000ULL;
+    default: return number / 100000000000000000ULL;
+  }
+}
+
 // The decimal form cut to `places` decimals, in units of the last place: its
 // first dropped digit of 5 or more raises the last kept one, as RoundToDigits
 // does on the digits. The form is below 10^9 and places at most 8.
@@ -156,8 +182,7 @@ std::uint64_t CutToPlaces(const DecimalSignificand& form, int places) {
   const int shift = form.exponent + places;
   if (shift >= 0) return form.significand * PowerOfTen[shift];
   if (shift <= -17) return 0;  // the significand is below half of 10^17
-  const std::uint64_t unit = PowerOfTen[-shift];
-  return (form.significand + unit / 2) / unit;
+  return DivideByPowerOfTen(form.significand + PowerOfTen[-shift] / 2, -shift);
 }
 
 // Writes the count last digits of number (zeros in front as needed), two at
@@ -195,7 +220,7 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
   }
   const std::uint64_t cut = CutToPlaces(form, field.decimalPlaces);
   const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
-  const std::uint64_t whole = cut / unit;
+  const std::uint64_t whole = DivideByPowerOfTen(cut, field.decimalPlaces);
   const int integers = DigitCount(whole);  // 0 when the cut is below 1
   const int needed = integers + (form.negative ? 1 : 0);
   const int positions = field.integerPositions;

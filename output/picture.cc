@@ -107,15 +107,28 @@ ParsedPicture Parse(std::string_view picture) {
 }
 
 // The reports print the same few dozen pictures over and over: each is taken
-// apart once and found again by its place in memory, and used only when its
-// text is still the same.
-constexpr std::size_t RememberedPictures = 64;
+// apart once and found again by its place in memory (the next few slots
+// after its own, when that one is taken), and used only while its text is
+// still the same. When all those slots hold other pictures, the first of
+// them gives way.
+constexpr std::size_t RememberedPictures = 256;
+constexpr std::size_t SlotsTried = 8;
+static_assert(RememberedPictures == 256, "the home slot is the top 8 bits of the hash");
 
 const ParsedPicture& ParsedPictureOf(std::string_view picture) {
   static ParsedPicture remembered[RememberedPictures];
-  const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(picture.data());
-  ParsedPicture& slot = remembered[(place ^ (place >> 7) ^ picture.size()) % RememberedPictures];
-  if (!slot.parsed || slot.text != picture) slot = Parse(picture);
+  const std::uint64_t place = reinterpret_cast<std::uintptr_t>(picture.data()) ^ picture.size();
+  const std::size_t home = static_cast<std::size_t>((place * 0x9E3779B97F4A7C15ULL) >> 56);  // 0..255
+  for (std::size_t k = 0; k < SlotsTried; ++k) {
+    ParsedPicture& slot = remembered[(home + k) % RememberedPictures];
+    if (!slot.parsed) {
+      slot = Parse(picture);
+      return slot;
+    }
+    if (slot.text == picture) return slot;
+  }
+  ParsedPicture& slot = remembered[home];
+  slot = Parse(picture);
   return slot;
 }
 
