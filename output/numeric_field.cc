@@ -3,7 +3,9 @@
 // usual values that gives the same bytes as the digit-by-digit one.
 #include "output/numeric_field.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "output/decimal_form.h"
 
@@ -185,9 +187,26 @@ std::uint64_t CutToPlaces(const DecimalSignificand& form, int places) {
   return DivideByPowerOfTen(form.significand + PowerOfTen[-shift] / 2, -shift);
 }
 
+// The same cut from the binary product value x 10^places, when that is
+// safe: the product is within 2^-53 of the exact one and the decimal form
+// within 5 x 10^-16 of the value, so unless the product lies closer than
+// 2^-49 of itself to a half, the decimal form rounds to the same whole
+// number as the product. False near a half (2.345 is one): the decimal
+// form decides there. The magnitude is below 10^9 and places at most 8.
+bool CutFromProduct(double magnitude, int places, std::uint64_t& cut) {
+  static constexpr double ExactPowerOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double product = magnitude * ExactPowerOfTen[places];
+  // Below 10^17, so the signed conversion (one instruction) is exact.
+  const std::int64_t below = static_cast<std::int64_t>(product);
+  const double fraction = product - static_cast<double>(below);  // exact
+  if (std::fabs(fraction - 0.5) <= product * 0x1p-49) return false;
+  cut = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
 // Writes the count last digits of number (zeros in front as needed), two at
 // a time, ending just before end; returns the first one written.
-char* WriteDigitsBefore(char* end, std::uint64_t number, int count) {
+inline char* WriteDigitsBefore(char* end, std::uint64_t number, int count) {
   static constexpr char Pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -212,25 +231,29 @@ int DigitCount(std::uint64_t number) {
 }  // namespace
 
 void AppendNumericField(std::string& out, double value, const NumericField& field) {
-  const DecimalSignificand form = DecimalSignificandOf(value);
-  if (form.notFinite || !(value < FastRouteLimit && value > -FastRouteLimit) ||
-      field.decimalPlaces > FastRoutePlaces) {
+  // Not finite, too large or too many places: by the digits.
+  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces) {
     AppendNumericFieldByDigits(out, value, field);
     return;
   }
-  const std::uint64_t cut = CutToPlaces(form, field.decimalPlaces);
+  const bool negative = value < 0.0;  // -0.0 is not
+  std::uint64_t cut;
+  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, cut))
+    cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
   const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
   const std::uint64_t whole = DivideByPowerOfTen(cut, field.decimalPlaces);
   const int integers = DigitCount(whole);  // 0 when the cut is below 1
-  const int needed = integers + (form.negative ? 1 : 0);
+  const int needed = integers + (negative ? 1 : 0);
   const int positions = field.integerPositions;
   if (needed - positions > MostOverflowPositions) {  // the exponent form
     AppendNumericFieldByDigits(out, value, field);
     return;
   }
-  // Built from the right: the places, the point, the whole digits, then what
-  // stands before them; at most 10 whole digits and 8 places.
-  char text[24];
+  // Built from the right in one buffer, appended at once: the places, the
+  // point, the whole digits, then what stands before them (at most 10 whole
+  // digits and 8 places, and the blanks of all but a very wide field).
+  constexpr int MostBlanksBuilt = 24;
+  char text[48];
   char* const end = text + sizeof text;
   char* first = end;
   if (field.hasPoint) {
@@ -241,10 +264,16 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
   if (needed <= positions) {
     const bool zeroBeforePoint = integers == 0 && needed < positions;
     if (zeroBeforePoint) *--first = '0';
-    if (form.negative) *--first = '-';
-    out.append(positions - needed - (zeroBeforePoint ? 1 : 0), ' ');
+    if (negative) *--first = '-';
+    int blanks = positions - needed - (zeroBeforePoint ? 1 : 0);
+    if (blanks > MostBlanksBuilt) {
+      out.append(blanks - MostBlanksBuilt, ' ');
+      blanks = MostBlanksBuilt;
+    }
+    first -= blanks;
+    std::memset(first, ' ', blanks);
   } else {
-    if (form.negative) *--first = '-';
+    if (negative) *--first = '-';
     *--first = '%';
   }
   out.append(first, end);
