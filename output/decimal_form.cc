@@ -203,7 +203,9 @@ DecimalDigits DecimalDigitsOf(double value) {
     return form;
   }
   if (whole.significand == 0) return form;
-  SetForm(whole.significand, DigitCount(whole.significand), whole.exponent, form);
+  // A rounded significand has all 16 digits; only a whole value has fewer.
+  const int count = whole.significand >= TenTo15 ? 16 : DigitCount(whole.significand);
+  SetForm(whole.significand, count, whole.exponent, form);
   return form;
 }
 

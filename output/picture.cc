@@ -140,7 +140,7 @@ void AppendPictureText(std::string& out, std::string_view picture, const PrintIt
   std::size_t next = 0;  // the next item
   for (;;) {
     for (const Segment& segment : parsed.segments) {
-      out.append(picture.substr(segment.literalStart, segment.literalLength));
+      if (segment.literalLength > 0) out.append(picture.data() + segment.literalStart, segment.literalLength);
       if (segment.field.kind == FieldKind::None) break;  // the end of the picture
       if (next == count) return;
       AppendField(out, segment.field, items[next++]);
