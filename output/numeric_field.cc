@@ -3,9 +3,9 @@
 // usual values that gives the same bytes as the digit-by-digit one.
 #include "output/numeric_field.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "output/decimal_form.h"
 
@@ -195,12 +195,17 @@ std::uint64_t CutToPlaces(const DecimalSignificand& form, int places) {
 // form decides there. The magnitude is below 10^9 and places at most 8.
 bool CutFromProduct(double magnitude, int places, std::uint64_t& cut) {
   static constexpr double ExactPowerOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  constexpr double TwoTo51 = 0x1p51;
+  constexpr double TwoTo52 = 0x1p52;
   const double product = magnitude * ExactPowerOfTen[places];
-  // Below 10^17, so the signed conversion (one instruction) is exact.
-  const std::int64_t below = static_cast<std::int64_t>(product);
-  const double fraction = product - static_cast<double>(below);  // exact
-  if (std::fabs(fraction - 0.5) <= product * 0x1p-49) return false;
-  cut = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  if (!(product < TwoTo51)) return false;
+  // Below 2^51, adding 2^52 leaves the nearest whole number in the low bits
+  // (and subtracting it again gives it as a double): no conversions.
+  const double shifted = product + TwoTo52;
+  const double nearest = shifted - TwoTo52;
+  const double offset = product - nearest;  // exact, at most a half
+  if (0.5 - std::fabs(offset) <= product * 0x1p-49) return false;
+  cut = std::bit_cast<std::uint64_t>(shifted) - std::bit_cast<std::uint64_t>(TwoTo52);
   return true;
 }
 
@@ -249,32 +254,26 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
     AppendNumericFieldByDigits(out, value, field);
     return;
   }
-  // Built from the right in one buffer, appended at once: the places, the
-  // point, the whole digits, then what stands before them (at most 10 whole
-  // digits and 8 places, and the blanks of all but a very wide field).
-  constexpr int MostBlanksBuilt = 24;
-  char text[48];
-  char* const end = text + sizeof text;
-  char* first = end;
+  // The field's room is taken in blanks at once and the rest written into
+  // it from the right: the places, the point, the whole digits, then what
+  // stands before them. (Bytes stored one by one and then copied on as a
+  // block stall the processor; these are stored where they stay.)
+  const std::size_t afterPoint = field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0;
+  const bool fits = needed <= positions;
+  const std::size_t width = (fits ? positions : 1 + needed) + afterPoint;
+  const std::size_t start = out.size();
+  out.append(width, ' ');
+  char* first = out.data() + start + width;
   if (field.hasPoint) {
     first = WriteDigitsBefore(first, cut - whole * unit, field.decimalPlaces);
     *--first = '.';
   }
   first = WriteDigitsBefore(first, whole, integers);
-  if (needed <= positions) {
-    const bool zeroBeforePoint = integers == 0 && needed < positions;
-    if (zeroBeforePoint) *--first = '0';
+  if (fits) {
+    if (integers == 0 && needed < positions) *--first = '0';  // the zero before the point
     if (negative) *--first = '-';
-    int blanks = positions - needed - (zeroBeforePoint ? 1 : 0);
-    if (blanks > MostBlanksBuilt) {
-      out.append(blanks - MostBlanksBuilt, ' ');
-      blanks = MostBlanksBuilt;
-    }
-    first -= blanks;
-    std::memset(first, ' ', blanks);
   } else {
     if (negative) *--first = '-';
     *--first = '%';
   }
-  out.append(first, end);
 }
