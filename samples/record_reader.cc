@@ -75,18 +75,31 @@ void ReadField(std::string& field) {
   field.clear();
   for (;;) {
     const std::string_view waiting = SampleFileWaitingBytes();
+    if (waiting.empty()) {  // the next byte needs a read of the file, or there is none
+      const int c = SampleFileGetChar();
+      if (c == EndOfFile) StopProgram(PastEndText);
+      if (c == CarriageReturn || c == LineFeed) continue;
+      if (c == ',') return;
+      Keep(field, c);
+      if (c == '$') return;
+      continue;
+    }
     std::size_t run = 0;
     while (run < waiting.size() && !MattersInAField(waiting[run])) ++run;
-    if (run > 0) {
-      if (field.size() < LongestStoredText) field.append(waiting.substr(0, std::min(run, LongestStoredText - field.size())));
+    if (field.size() < LongestStoredText)
+      field.append(waiting.substr(0, std::min(run, LongestStoredText - field.size())));
+    if (run == waiting.size()) {
       SampleFileTake(run);
+      continue;
     }
-    const int c = SampleFileGetChar();
-    if (c == EndOfFile) StopProgram(PastEndText);
-    if (c == CarriageReturn || c == LineFeed) continue;
+    const char c = waiting[run];
+    SampleFileTake(run + 1);
     if (c == ',') return;
-    Keep(field, c);
-    if (c == '$') return;
+    if (c == '$') {
+      Keep(field, c);
+      return;
+    }
+    // A line end inside the field is passed over.
   }
 }
 
