@@ -10,8 +10,10 @@ struct NumericField {
 };
 
 // Appends the field's text for a value. The usual values (below 10^9, at most
-// 8 places) go by whole-number arithmetic on the decimal form; every other
-// value, and every overflow to the exponent form, by its digits.
+// 8 places) are cut to the places as a whole number: from the binary product
+// value x 10^places where that is safely away from a half, else from the
+// decimal form. Every other value, and every overflow to the exponent form,
+// goes by the digits.
 void AppendNumericField(std::string& out, double value, const NumericField& field);
 
 // The same text by the digits of the decimal form alone: the route any value
