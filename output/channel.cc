@@ -158,9 +158,11 @@ void PrintPicture(OutputChannel channel, std::string_view picture,
   PrintPicture(channel, picture, items.begin(), items.size(), endLine);
 }
 
+// The plain statement of one text item, without the statement's loop.
 void PrintText(OutputChannel channel, std::string_view text, bool endLine) {
-  PlainItem item{TextItem(text), endLine ? Separator::EndOfLine : Separator::Semicolon};
-  PrintPlain(channel, &item, 1);
+  MakeRoomOnScreen(channel, text.size());
+  Write(channel, text);
+  if (endLine) EndLine(channel);
 }
 
 void PrintBlankLine(OutputChannel channel) { EndLine(channel); }
