@@ -50,21 +50,42 @@ void Write(OutputChannel channel, std::string_view text) {
   }
 }
 
-void EndLine(OutputChannel channel) {
+// What follows the line end written last: the column back at 0, and a
+// result line flushed whole before the program goes on.
+void LineEnded(OutputChannel channel) {
   switch (channel) {
     case OutputChannel::Screen:
-      ConsoleNewLine();
       break;
     case OutputChannel::Printer:
-      PrinterWrite(LineEnd);
       printerColumn = 0;
       break;
     case OutputChannel::ResultFile:
-      ResultFileWrite(LineEnd);
       ResultFileFlush();
       resultFileColumn = 0;
       break;
   }
+}
+
+void EndLine(OutputChannel channel) {
+  if (channel == OutputChannel::Screen) {
+    ConsoleNewLine();
+    return;
+  }
+  Write(channel, LineEnd);
+  LineEnded(channel);
+}
+
+// A text and the line end. The printer and the result file take both in
+// one write; the screen keeps its own line ends.
+void WriteLine(OutputChannel channel, std::string& text) {
+  if (channel == OutputChannel::Screen) {
+    Write(channel, text);
+    ConsoleNewLine();
+    return;
+  }
+  text.append(LineEnd);
+  Write(channel, text);
+  LineEnded(channel);
 }
 
 // The "," separator: blanks up to the next zone, or the line end when the
@@ -126,8 +147,10 @@ void PrintPicture(OutputChannel channel, std::string_view picture, const PrintIt
                   std::size_t count, bool endLine) {
   std::string& text = StatementBuffer();
   AppendPictureText(text, picture, items, count);
-  Write(channel, text);
-  if (endLine) EndLine(channel);
+  if (endLine)
+    WriteLine(channel, text);
+  else
+    Write(channel, text);
 }
 
 void PrintPicture(OutputChannel channel, std::string_view picture,
@@ -135,9 +158,11 @@ void PrintPicture(OutputChannel channel, std::string_view picture,
   PrintPicture(channel, picture, items.begin(), items.size(), endLine);
 }
 
+// The plain statement of one text item, without the statement's loop.
 void PrintText(OutputChannel channel, std::string_view text, bool endLine) {
-  PlainItem item{TextItem(text), endLine ? Separator::EndOfLine : Separator::Semicolon};
-  PrintPlain(channel, &item, 1);
+  MakeRoomOnScreen(channel, text.size());
+  Write(channel, text);
+  if (endLine) EndLine(channel);
 }
 
 void PrintBlankLine(OutputChannel channel) { EndLine(channel); }

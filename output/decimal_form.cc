@@ -160,22 +160,24 @@ int DigitCount(std::uint64_t number) {
 
 }  // namespace
 
-DecimalDigits DecimalDigitsOf(double value) {
-  DecimalDigits form;
+DecimalSignificand DecimalSignificandOf(double value) {
+  DecimalSignificand form;
   if (!std::isfinite(value)) {
     form.notFinite = true;
     form.negative = value < 0.0;  // false for a NaN
-    form.count = 0;
     return form;
   }
   if (value == 0.0) return form;
   form.negative = value < 0.0;
   double magnitude = std::fabs(value);
-  // Whole values below 10^16 have at most 16 digits and are taken exactly.
-  if (magnitude < 1e16 && magnitude == std::trunc(magnitude)) {
-    std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
-    SetForm(whole, DigitCount(whole), 0, form);
-    return form;
+  // Whole values below 10^16 have at most 16 digits and are taken exactly
+  // (the conversion to an integer drops the fraction, as trunc would).
+  if (magnitude < 1e16) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      form.significand = whole;
+      return form;
+    }
   }
   LeadingDigits leading;
   if (!LeadingDigitsByIntegers(magnitude, leading)) leading = LeadingDigitsByText(magnitude);
@@ -186,7 +188,24 @@ DecimalDigits DecimalDigitsOf(double value) {
     rounded = TenTo15;
     ++exponent;
   }
-  SetForm(rounded, 16, exponent, form);
+  form.significand = rounded;
+  form.exponent = exponent;
+  return form;
+}
+
+DecimalDigits DecimalDigitsOf(double value) {
+  const DecimalSignificand whole = DecimalSignificandOf(value);
+  DecimalDigits form;
+  form.negative = whole.negative;
+  if (whole.notFinite) {
+    form.notFinite = true;
+    form.count = 0;
+    return form;
+  }
+  if (whole.significand == 0) return form;
+  // A rounded significand has all 16 digits; only a whole value has fewer.
+  const int count = whole.significand >= TenTo15 ? 16 : DigitCount(whole.significand);
+  SetForm(whole.significand, count, whole.exponent, form);
   return form;
 }
 

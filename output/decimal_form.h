@@ -2,6 +2,7 @@
 // starts: the exact binary value taken to 16 significant digits, a 17th digit
 // of 5 or more rounding up (exact ties too), trailing zeros dropped.
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct DecimalForm {
@@ -24,3 +25,15 @@ struct DecimalDigits {
 };
 
 DecimalDigits DecimalDigitsOf(double value);
+
+// The same form as one whole number, for arithmetic on it (the fast route of
+// the picture fields): value = significand x 10^exponent, the significand
+// below 10^16 and its trailing zeros not dropped; zero is 0.
+struct DecimalSignificand {
+  bool negative = false;
+  bool notFinite = false;  // then significand and exponent are 0
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+
+DecimalSignificand DecimalSignificandOf(double value);

@@ -14,5 +14,11 @@ int SampleFileGetChar();
 // The next byte without moving on, or -1 at the end of the file.
 int SampleFilePeekChar();
 bool SampleFileAtEnd();
+// The bytes already read from the file and not yet taken, up to the next
+// read of the file or a Ctrl-Z, for the readers to scan many at a time;
+// empty when the next byte needs a read or there is none (GetChar then says).
+std::string_view SampleFileWaitingBytes();
+// Takes the first `count` of the waiting bytes (at most as many as there are).
+void SampleFileTake(std::size_t count);
 void SampleFileClose();
 bool SampleFileIsOpen();

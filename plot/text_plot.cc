@@ -3,7 +3,7 @@
 #include "plot/text_plot.h"
 
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "app/press_any_key.h"
 #include "app/settings.h"
@@ -13,6 +13,9 @@
 namespace {
 constexpr int ScaleWidth = 70;
 constexpr int LinesBetweenWaits = 20;
+constexpr std::string_view LineOfBlanks =
+    "                                                                                ";  // ScreenWidth
+static_assert(LineOfBlanks.size() == ScreenWidth);
 
 // The spaces before the asterisk run on over the line end like the screen's
 // own spacing: each piece fills at most the rest of the current line, so
@@ -22,7 +25,7 @@ void WriteSpaces(int count) {
     int rest = ScreenWidth - ChannelColumn(OutputChannel::Screen);
     if (rest <= 0) rest = ScreenWidth;
     const int piece = count < rest ? count : rest;
-    PrintText(OutputChannel::Screen, std::string(piece, ' '), false);
+    PrintText(OutputChannel::Screen, LineOfBlanks.substr(0, piece), false);
     count -= piece;
   }
 }

@@ -1,7 +1,9 @@
 // The numeric value of a field text: the longest leading decimal number, read
-// by our own scan so that hexadecimal, "inf" or "nan" texts count as 0.
+// by our own scan so that hexadecimal, "inf" or "nan" texts count as 0. The
+// short numbers of a record take an exact shortcut; the rest go to strtod.
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -40,6 +42,57 @@ std::size_t NumberEnd(const std::string& text, std::size_t start) {
   }
   return at;
 }
+
+// The powers of ten that a double holds exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MostExactPower = 22;
+constexpr int MostShortDigits = 15;  // below 2^53: the digits are an exact double
+
+// A number of at most 15 significant digits times a power of ten that a
+// double holds exactly is one multiplication or division of two exact
+// doubles, which IEEE arithmetic rounds correctly: the value strtod gives.
+// False for any other number (text[start, end) is one that NumberEnd found).
+bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t end, double& value) {
+  std::size_t at = start;
+  const bool negative = text[at] == '-';
+  if (text[at] == '+' || text[at] == '-') ++at;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int exponent = 0;
+  bool afterPoint = false;
+  for (; at < end && (IsDigit(text[at]) || (text[at] == '.' && !afterPoint)); ++at) {
+    if (text[at] == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (afterPoint) --exponent;
+    if (digits == 0 && text[at] == '0') continue;  // a leading zero
+    if (++significant > MostShortDigits) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+  }
+  if (at < end) {  // the exponent letter, its sign and at least one digit
+    ++at;
+    const bool negativeExponent = text[at] == '-';
+    if (text[at] == '+' || text[at] == '-') ++at;
+    int written = 0;
+    for (; at < end; ++at) {
+      if (written > 1000) return false;
+      written = written * 10 + (text[at] - '0');
+    }
+    exponent += negativeExponent ? -written : written;
+  }
+  if (digits == 0) {
+    value = negative ? -0.0 : 0.0;
+    return true;
+  }
+  if (exponent < -MostExactPower || exponent > MostExactPower) return false;
+  double magnitude = static_cast<double>(digits);
+  magnitude = exponent < 0 ? magnitude / ExactPowersOfTen[-exponent] : magnitude * ExactPowersOfTen[exponent];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 }  // namespace
 
 double FieldValue(const std::string& text) {
@@ -47,6 +100,8 @@ double FieldValue(const std::string& text) {
   while (start < text.size() && text[start] == ' ') ++start;
   const std::size_t end = NumberEnd(text, start);
   if (end == start) return 0;
+  double shortValue;
+  if (ShortNumberValue(text, start, end, shortValue)) return shortValue;
   std::string number = text.substr(start, end - start);
   for (char& c : number) {
     if (c == 'D' || c == 'd') c = 'E';

@@ -3,6 +3,9 @@
 // the file holds.
 #include "samples/record_reader.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
@@ -64,15 +67,39 @@ std::string ReadPlainItem() {
 }
 
 // One field of ReadRecord: up to a comma, or up to and including a "$".
-std::string ReadField() {
-  std::string field;
+// The bytes waiting in the read buffer are scanned in runs up to the next
+// byte that matters; a byte that needs a read of the file comes one at a time.
+bool MattersInAField(char c) { return c == ',' || c == '$' || c == CarriageReturn || c == LineFeed; }
+
+void ReadField(std::string& field) {
+  field.clear();
   for (;;) {
-    const int c = SampleFileGetChar();
-    if (c == EndOfFile) StopProgram(PastEndText);
-    if (c == CarriageReturn || c == LineFeed) continue;
-    if (c == ',') return field;
-    Keep(field, c);
-    if (c == '$') return field;
+    const std::string_view waiting = SampleFileWaitingBytes();
+    if (waiting.empty()) {  // the next byte needs a read of the file, or there is none
+      const int c = SampleFileGetChar();
+      if (c == EndOfFile) StopProgram(PastEndText);
+      if (c == CarriageReturn || c == LineFeed) continue;
+      if (c == ',') return;
+      Keep(field, c);
+      if (c == '$') return;
+      continue;
+    }
+    std::size_t run = 0;
+    while (run < waiting.size() && !MattersInAField(waiting[run])) ++run;
+    if (field.size() < LongestStoredText)
+      field.append(waiting.substr(0, std::min(run, LongestStoredText - field.size())));
+    if (run == waiting.size()) {
+      SampleFileTake(run);
+      continue;
+    }
+    const char c = waiting[run];
+    SampleFileTake(run + 1);
+    if (c == ',') return;
+    if (c == '$') {
+      Keep(field, c);
+      return;
+    }
+    // A line end inside the field is passed over.
   }
 }
 
@@ -96,14 +123,15 @@ std::string ReadItem() {
 }
 
 void ReadRecord(const std::string& firstField, SampleRecord& record) {
-  record.field[1] = firstField.substr(0, LongestStoredText);
+  record.field[1].assign(firstField, 0, LongestStoredText);
   // Counts on past 68 only to tell a late end marker; it stops one beyond.
+  // Each field is read into its place, reusing the room of the last record's.
+  std::string beyond;  // a field after the 68th: read, not kept
   int fieldNumber = 2;
   for (;;) {
-    std::string field = ReadField();
-    const bool endMarker = field == "$";
-    if (fieldNumber <= SampleFieldCount) record.field[fieldNumber] = std::move(field);
-    if (endMarker) break;
+    std::string& field = fieldNumber <= SampleFieldCount ? record.field[fieldNumber] : beyond;
+    ReadField(field);
+    if (field == "$") break;
     if (fieldNumber <= SampleFieldCount) ++fieldNumber;
   }
   if (fieldNumber != SampleFieldCount) AbortMisplacedEndMarker();

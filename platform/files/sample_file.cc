@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
@@ -22,6 +23,7 @@ struct SampleFileState {
   std::string buffer;        // the read buffer, or all the bytes in memory
   std::size_t filled = 0;    // bytes of `buffer` that hold data
   std::size_t position = 0;  // the next byte in `buffer`
+  std::size_t endMark = 0;   // the first Ctrl-Z of `buffer` from `position` on, else `filled`
   bool ended = false;        // a Ctrl-Z or the end of the file has been reached
 };
 SampleFileState sample;
@@ -29,6 +31,13 @@ SampleFileState sample;
 [[noreturn]] void StopOnSystemError(int errorNumber) {
   SampleFileClose();
   StopProgram(SystemErrorText(errorNumber));
+}
+
+// Once per block read: the waiting bytes stop before a Ctrl-Z.
+void FindEndMark() {
+  const char* from = sample.buffer.data();
+  const void* mark = sample.filled > 0 ? std::memchr(from, EndOfFileCharacter, sample.filled) : nullptr;
+  sample.endMark = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - from) : sample.filled;
 }
 
 // True when a byte is waiting at `position`, reading the next block if needed.
@@ -45,6 +54,7 @@ bool Refill() {
   if (count < 0) StopOnSystemError(errno);
   sample.filled = static_cast<std::size_t>(count);
   sample.position = 0;
+  FindEndMark();
   if (count == 0) sample.ended = true;
   return count > 0;
 }
@@ -77,6 +87,7 @@ void SampleFileOpenBytes(std::string bytes) {
   sample.open = true;
   sample.filled = bytes.size();
   sample.buffer = std::move(bytes);
+  FindEndMark();
 }
 
 int SampleFilePeekChar() {
@@ -97,6 +108,16 @@ int SampleFileGetChar() {
 }
 
 bool SampleFileAtEnd() { return SampleFilePeekChar() < 0; }
+
+std::string_view SampleFileWaitingBytes() {
+  if (!sample.open || sample.position >= sample.endMark) return {};
+  return {sample.buffer.data() + sample.position, sample.endMark - sample.position};
+}
+
+void SampleFileTake(std::size_t count) {
+  const std::size_t waiting = sample.position < sample.endMark ? sample.endMark - sample.position : 0;
+  sample.position += count < waiting ? count : waiting;
+}
 
 void SampleFileClose() {
   if (sample.descriptor >= 0) close(sample.descriptor);

@@ -1,7 +1,12 @@
 // The numeric value of field texts: the longest leading decimal number.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "samples/sample_record.h"
@@ -54,4 +59,47 @@ TEST(FieldValue, BeyondTheRangeOfADoubleIsTheLargestDouble) {
   EXPECT_EQ(FieldValue("1E999"), DBL_MAX);
   EXPECT_EQ(FieldValue("-1D400"), -DBL_MAX);
   EXPECT_EQ(FieldValue(std::string(400, '9')), DBL_MAX);
+}
+
+// The short numbers of a record take a shortcut past strtod; every number
+// must still get strtod's value to the last bit, the negative zero too.
+TEST(FieldValue, AgreesWithStrtodOnMillionsOfNumbers) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int Count = 200000;  // the instrumented build is many times slower
+#else
+  constexpr int Count = 2000000;
+#endif
+  std::mt19937_64 random(7);
+  const char* const exponentLetters = "EeDd";
+  for (int n = 0; n < Count; ++n) {
+    std::string text;
+    const std::uint64_t bits = random();
+    if (bits & 1) text += (bits & 2) ? '-' : '+';
+    // 0 to 20 digits with the point anywhere among them (or none), leading
+    // zeros now and then: around the 15 digits the shortcut takes.
+    const int digits = static_cast<int>(random() % 21);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;
+    const int leadingZeros = (bits & 4) ? static_cast<int>(random() % 4) : 0;
+    for (int k = 0; k < leadingZeros; ++k) text += '0';
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) text += '.';
+    if (text.find_first_of("0123456789") == std::string::npos) text += '7';
+    // An exponent of up to 3 digits, around the 22 powers of ten held exactly.
+    if (bits & 8) {
+      text += exponentLetters[random() % 4];
+      if (bits & 16) text += (bits & 32) ? '-' : '+';
+      text += std::to_string(random() % ((bits & 64) ? 40 : 400));
+    }
+    std::string standard = text;
+    for (char& c : standard) {
+      if (c == 'D' || c == 'd') c = 'E';
+    }
+    double expected = std::strtod(standard.c_str(), nullptr);
+    if (std::isinf(expected)) expected = expected < 0 ? -DBL_MAX : DBL_MAX;
+    const double value = FieldValue(text);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
 }

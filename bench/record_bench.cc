@@ -1,0 +1,121 @@
+// Micro-benchmark of one whole record through the stages of the record loop,
+// with all three outputs on: the real screen and printer, both sent to
+// /dev/null, and the result file in a scratch directory.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/options_dialogue.h"
+#include "app/settings.h"
+#include "bench/sample_records.h"
+#include "classification/class_percentages.h"
+#include "classification/classification_report.h"
+#include "classification/grain_size_statistics.h"
+#include "extrapolation/extension.h"
+#include "extrapolation/extrapolation_report.h"
+#include "extrapolation/initial_extrapolation.h"
+#include "extrapolation/working_curve.h"
+#include "output/channel.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "platform/result_file.h"
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
+#include "samples/result_line.h"
+#include "samples/sample_record.h"
+#include "samples/size_table.h"
+
+namespace {
+
+constexpr int RecordsPerFile = 4096;
+
+// The options of a pass: printed output, the mean of both methods, 0.8 micron,
+// results written, no pausing.
+void SetPassOptions() {
+  Settings.PrintedOutput = true;
+  Settings.WriteResults = true;
+  Settings.PauseEachRecord = false;
+  Settings.ExType = 4;
+  Settings.SmallestDiameter = 0.8;
+  DeriveSmallestMeasurableClass();
+}
+
+// Standard output goes to /dev/null while the benchmark runs; the report of
+// the benchmark library needs it back afterwards.
+struct ScreenToNull {
+  int saved;
+  ScreenToNull() {
+    std::cout.flush();
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    close(null);
+  }
+  ~ScreenToNull() {
+    ConsoleFlush();
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+  }
+};
+
+// The steps of the record loop for one record (step 10, the key wait, is
+// off without pausing).
+void ProcessRecord(SampleRecord& record, SizeTable& table, WorkingCurve& curve) {
+  // As the record loop: the rest of the line after "$" is an empty item.
+  std::string firstField = ReadItem();
+  while (firstField.empty()) firstField = ReadItem();
+  ReadRecord(firstField, record);
+  if (!BuildSizeTable(record, table)) std::abort();  // every record here is accepted
+  const int16_t finestNonZeroClass = InitialExtrapolation(table);
+  ExtendToThirteenPhi(table, finestNonZeroClass);
+  ExtrapolationReport(record, table, curve);
+  const ClassPercentages percentages = ComputeClassPercentages(table);
+  const int16_t classCode = KOLVAN(percentages.gravel, percentages.sand, percentages.silt, percentages.clay);
+  const std::string verbalEquivalent = ClassificationReport(record, percentages, classCode, curve);
+  const GrainSizeStatistics statistics = GrainSizeStatisticsReport(curve);
+  WriteResultLine(record, percentages, verbalEquivalent, statistics, table);
+}
+
+void BM_WholeRecord(benchmark::State& state) {
+  char scratch[] = "/tmp/grainsize_bench_XXXXXX";
+  if (!mkdtemp(scratch)) std::abort();
+  const std::string resultPath = std::string(scratch) + "/RESULT.PG";
+  const std::string bytes = RepeatedExampleRecords(RecordsPerFile);
+  SetPassOptions();
+  PrinterSetDestination("/dev/null");
+  static SampleRecord record;
+  static SizeTable table;
+  static WorkingCurve curve;
+  {
+    ScreenToNull screen;
+    int left = 0;
+    for (auto _ : state) {
+      if (left == 0) {
+        state.PauseTiming();
+        SampleFileOpenBytes(bytes);
+        ResultFileCreate(resultPath);  // starts the file again: it stays small
+        ResetChannelColumn(OutputChannel::ResultFile);
+        WriteResultHeader();
+        left = RecordsPerFile;
+        state.ResumeTiming();
+      }
+      ProcessRecord(record, table, curve);
+      --left;
+    }
+  }
+  ResultFileClose();
+  PrinterClose();
+  SampleFileClose();
+  std::remove(resultPath.c_str());
+  rmdir(scratch);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_WholeRecord);
+
+}  // namespace

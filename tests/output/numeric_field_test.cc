@@ -1,0 +1,112 @@
+// The whole-number route of the numeric picture fields against the digit by
+// digit route, byte for byte, on millions of values: random doubles, the
+// two-decimal values the reports print, and halves and ties at each place.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "output/numeric_field.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Scale = 10;  // the instrumented build is many times slower
+#else
+constexpr int Scale = 1;
+#endif
+
+// The fields of the reports and the result file, and the edges of the route:
+// no point, one position, the most places it takes and one more.
+const NumericField Fields[] = {
+    {2, 2, true},  // ##.##
+    {3, 2, true},  // ###.##
+    {2, 5, true},  // ##.#####
+    {5, 2, true},  // #####.##
+    {2, 0, false},  // ##
+    {1, 0, false},  // #
+    {1, 2, true},   // #.##
+    {6, 8, true},   // ######.########
+    {3, 9, true},   // ###.######### (past the route: the digits route)
+    {11, 1, true},  // ###########.#
+};
+
+constexpr std::size_t FieldCount = sizeof Fields / sizeof Fields[0];
+
+// Each value in the commonest field "##.##" and in two others in turn, so
+// that millions of values stay quick. False (and a failure) at the first
+// text that differs.
+bool SameText(double value) {
+  static std::uint64_t turn = 0;
+  static std::string fast;
+  static std::string byDigits;
+  const NumericField* checked[] = {&Fields[0], &Fields[1 + turn % (FieldCount - 1)],
+                                   &Fields[1 + (turn / 3 + 4) % (FieldCount - 1)]};
+  ++turn;
+  for (const NumericField* field : checked) {
+    fast.clear();
+    byDigits.clear();
+    AppendNumericField(fast, value, *field);
+    AppendNumericFieldByDigits(byDigits, value, *field);
+    if (fast != byDigits) {
+      ADD_FAILURE() << "value " << std::hexfloat << value << std::defaultfloat << " (" << value
+                    << ") in a field of " << field->integerPositions << "." << field->decimalPlaces
+                    << ": \"" << fast << "\" instead of \"" << byDigits << "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(NumericField, WholeNumberRouteAgreesOnRandomDoubles) {
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> decade(-12.0, 12.0);
+  for (int n = 0; n < 1000000 / Scale; ++n) {
+    const std::uint64_t bits = random();
+    double value = std::bit_cast<double>(bits);
+    // Mostly over the magnitudes the route takes and around them; now and
+    // then any bit pattern (these mostly go the digits route).
+    if (n % 8 != 0 || !std::isfinite(value)) value = ((bits & 1) ? -1 : 1) * std::pow(10.0, decade(random));
+    ASSERT_TRUE(SameText(value));
+  }
+}
+
+TEST(NumericField, WholeNumberRouteAgreesOnReportValues) {
+  // Hundredths as the arithmetic leaves them (k/100 is stored a hair above
+  // or below), their neighbours and thousandths.
+  for (int k = -100000 / Scale; k < 900000 / Scale; ++k) {
+    const double hundredths = k / 100.0;
+    ASSERT_TRUE(SameText(hundredths));
+    switch (k % 3) {
+      case 0: ASSERT_TRUE(SameText(std::nextafter(hundredths, INFINITY))); break;
+      case 1: ASSERT_TRUE(SameText(std::nextafter(hundredths, -INFINITY))); break;
+      default: ASSERT_TRUE(SameText(k / 1000.0)); break;
+    }
+  }
+}
+
+TEST(NumericField, WholeNumberRouteAgreesOnHalvesAndTies) {
+  // Halves of each place (k + 1/2) x 10^-p are exact ties only where binary
+  // holds them (k/2^n); the others lie just off the tie.
+  for (int k = 0; k < 100000 / Scale; ++k) {
+    for (int places = 0; places <= 9; ++places) {
+      const double half = (k + 0.5) / std::pow(10.0, places);
+      ASSERT_TRUE(SameText(k % 2 ? -half : half));
+    }
+    ASSERT_TRUE(SameText(k / 1024.0));
+  }
+  // At the carries, the limit of the route and zero.
+  for (double carry : {9.995, 99.995, 0.995, 0.0995, 999.9999999, 999999999.5, 999999999.995, 1e9,
+                       -1e9, 999999999.99999, 0.5e-8, 0.49999999e-8, 0.0, -0.0}) {
+    for (int k = 0; k < 3; ++k) {  // each in more of the fields
+      ASSERT_TRUE(SameText(carry));
+      ASSERT_TRUE(SameText(std::nextafter(carry, INFINITY)));
+      ASSERT_TRUE(SameText(std::nextafter(carry, -INFINITY)));
+    }
+  }
+}
+
+}  // namespace
