@@ -3,6 +3,7 @@
 #include "platform/result_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -67,6 +68,9 @@ std::string_view WholeLines() {
 
 void ResultFileCreate(std::string_view dosName) {
   ResultFileClose();
+  // A file-size limit would otherwise kill the program in the middle of a
+  // line; ignored, the write fails ("File too large") and the line is cut off.
+  signal(SIGXFSZ, SIG_IGN);
   ResolvedName name = ResolveDosName(dosName, false);
   if (!name.ok) StopProgram(name.error);
   int descriptor;

@@ -99,6 +99,7 @@ void Open() {
     StartCommand();
     return;
   }
+  signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
   printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (printerFd < 0) PrinterFailed(std::strerror(errno));
 }
