@@ -161,6 +161,13 @@ TEST(BadInput, LineEndsOfEveryKindGiveTheSameResultLines) {
   }
 }
 
+// Seconds for reading 100 MB: a few, several times more under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double SlowestHundredMegabytes = 40;
+#else
+constexpr double SlowestHundredMegabytes = 10;
+#endif
+
 // A single line of 100 MB without a comma: the search reads it through as one
 // item, of which only the first 32767 characters are kept, quickly and in
 // flat memory.
@@ -174,13 +181,19 @@ TEST(BadInput, HundredMegabyteLineWithoutAComma) {
   const auto started = std::chrono::steady_clock::now();
   // Not found as "B", then found as the empty lab number: the end of the file
   // inside the record.
-  const SessionOutcome outcome = RunGrainsize(scratch, Start + "B\n" + FromFirstItem);
+  SessionRun run;
+  run.program = GRAINSIZE_BINARY;
+  run.arguments = {"--drive", "C=" + scratch.path, "--printer", scratch / "printer.prn"};
+  run.directory = scratch.path;
+  run.script = Start + "B\n" + FromFirstItem;
+  run.timeoutSeconds = 2 * static_cast<int>(SlowestHundredMegabytes);
+  const SessionOutcome outcome = RunSession(run);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   const std::string screen = ScreenText(outcome.screen);
   EXPECT_NE(screen.find(" Did NOT find B\n Please try again with another Lab Number."), std::string::npos);
   EXPECT_EQ(LastScreenLine(outcome), "Input past end of file");
-  EXPECT_LT(seconds, 10.0);
+  EXPECT_LT(seconds, SlowestHundredMegabytes);
   struct rusage usage {};
   getrusage(RUSAGE_CHILDREN, &usage);
   EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kilobytes at most of the program";
