@@ -137,6 +137,28 @@ TEST(BadInput, SampleFilesGetTheirMessageAndKeepThePromises) {
   }
 }
 
+// Control characters in the texts of a record (an escape sequence, a bell, a
+// tab, a line end inside a quoted lab number) reach neither the terminal nor
+// the result line as such: the screen shows a blank for each, so the reports
+// keep their layout, and the result line stays one line of 46 items.
+TEST(BadInput, ControlCharactersOfTheTextsAreShownAsBlanks) {
+  ScratchDirectory scratch;
+  const std::string record =
+      "\"AHE\r\n001\"" + Replaced(Record().substr(6), "SITE 4", "\x1b]0;T\x07\x1b[2J\tS");
+  WriteWholeFile(scratch / "S.PG", record);
+  const SessionOutcome outcome = RunGrainsize(scratch, Start + FromFirstItem + "q\n");
+  EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  EXPECT_EQ(outcome.screen.find("\x1b]"), std::string::npos);
+  EXPECT_EQ(outcome.screen.find('\t'), std::string::npos);
+  EXPECT_EQ(InterpretScreen(outcome.screen).beeps, 0);
+  const std::string screen = ScreenText(outcome.screen);
+  EXPECT_NE(screen.find(" Found AHE  001"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("GRAB        ]0;T  [2J 12"), std::string::npos) << screen;
+  const std::vector<std::string> lines = ExpectPromisesKept(scratch, outcome);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("AHE  001,F12,")) << lines[0];
+}
+
 // The same records with CR LF, LF alone or CR alone as line ends, and spread
 // over lines after some of the commas, give the same result lines.
 TEST(BadInput, LineEndsOfEveryKindGiveTheSameResultLines) {
