@@ -101,6 +101,22 @@ TEST(SystemFault, FileSizeLimitCutsTheResultFileAfterItsLastWholeLine) {
   ExpectFirstRecords(lines);
 }
 
+// The same limit reached by the printer's file: the printer is named.
+TEST(SystemFault, FileSizeLimitStopsThePrinterWithItsName) {
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "S.PG", ManyRecords(40));
+  SessionRun run;
+  run.program = "/bin/sh";
+  run.arguments = {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "--drive", "C=" + scratch.path,
+                   "--printer", scratch / "printer.prn"};
+  run.directory = scratch.path;
+  run.script = "y\nm\n0.8\n\n\n\nS.PG\nR00001X\nn\nn\n";
+  const SessionOutcome outcome = RunSession(run);
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), "Printer " + scratch / "printer.prn" + ": File too large");
+  ExpectPromisesKept(scratch, outcome);
+}
+
 TEST(SystemFault, PrinterFailures) {
   struct PrinterCase {
     const char* what;
