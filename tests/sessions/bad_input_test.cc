@@ -164,8 +164,8 @@ TEST(BadInput, ControlCharactersOfTheTextsAreShownAsBlanks) {
   EXPECT_TRUE(lines[0].starts_with("AHE  001,F12,")) << lines[0];
 }
 
-// The same records with CR LF, LF alone or CR alone as line ends, and spread
-// over lines after some of the commas, give the same result lines.
+// The same records with CR LF, LF alone or CR alone as line ends, or with a
+// stray comma after the end marker, give the same result lines.
 TEST(BadInput, LineEndsOfEveryKindGiveTheSameResultLines) {
   const std::string twoRecords = Record("AHE001") + Record("AHE002");
   auto withLineEnd = [&](const std::string& lineEnd) {
