@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -143,25 +144,34 @@ TEST(BadInput, SampleFilesGetTheirMessageAndKeepThePromises) {
 }
 
 // Control characters in the texts of a record (an escape sequence, a bell, a
-// tab, a line end inside a quoted lab number) reach neither the terminal nor
-// the result line as such: the screen shows a blank for each, so the reports
-// keep their layout, and the result line stays one line of 46 items.
+// tab, a form feed, a line end inside a quoted lab number) reach neither the
+// terminal, nor the printer, nor the result line as such: the screen and the
+// printer show a blank for each, so the reports keep their layout and the
+// printer its pages, and the result line stays one line of 46 items.
 TEST(BadInput, ControlCharactersOfTheTextsAreShownAsBlanks) {
+  auto formFeeds = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\f'); };
+  ScratchDirectory clean;
+  WriteWholeFile(clean / "S.PG", Record());
+  ASSERT_EQ(DescribeEnd(RunGrainsize(clean, Start + FromFirstItem + "q\n")), "exit 0");
   ScratchDirectory scratch;
   const std::string record =
-      "\"AHE\r\n001\"" + Replaced(Record().substr(6), "SITE 4", "\x1b]0;T\x07\x1b[2J\tS");
+      "\"AHE\r\n001\"" + Replaced(Replaced(Record().substr(6), "SITE 4", "\x1b]0;T\x07\x1b[2J\tS"), "F12", "F\f12");
   WriteWholeFile(scratch / "S.PG", record);
   const SessionOutcome outcome = RunGrainsize(scratch, Start + FromFirstItem + "q\n");
   EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
   EXPECT_EQ(outcome.screen.find("\x1b]"), std::string::npos);
-  EXPECT_EQ(outcome.screen.find('\t'), std::string::npos);
+  EXPECT_EQ(outcome.screen.find_first_of("\t\f"), std::string::npos);
   EXPECT_EQ(InterpretScreen(outcome.screen).beeps, 0);
   const std::string screen = ScreenText(outcome.screen);
   EXPECT_NE(screen.find(" Found AHE  001"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("AHE  001   F 12 "), std::string::npos) << screen;
   EXPECT_NE(screen.find("GRAB        ]0;T  [2J 12"), std::string::npos) << screen;
+  const std::string printer = ReadWholeFile(scratch / "printer.prn");
+  EXPECT_EQ(printer.find_first_of("\x1b\x07\t"), std::string::npos);
+  EXPECT_EQ(formFeeds(printer), formFeeds(ReadWholeFile(clean / "printer.prn")));
   const std::vector<std::string> lines = ExpectPromisesKept(scratch, outcome);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(lines[0].starts_with("AHE  001,F12,")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("AHE  001,F\f12,")) << lines[0];
 }
 
 // The same records with CR LF, LF alone or CR alone as line ends, or with a
