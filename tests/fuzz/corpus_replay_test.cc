@@ -77,6 +77,7 @@ TEST(CorpusReplay, BrokenPromisesAreCaught) {
       {"a number that is not finite", &PipelineOutcome::resultFile, mean, 0, "% NAN", "column 23 is not a finite"},
       {"an infinity on the screen", &PipelineOutcome::screen, 0, 0, "-INF ", "\"INF\" on the screen"},
       {"a NaN on the printer", &PipelineOutcome::printer, 0, 0, " NAN ", "\"NAN\" on the printer"},
+      {"an escape on the printer", &PipelineOutcome::printer, 0, 0, "\x1b", "control character 27 on the printer"},
   };
   for (const BrokenCase& c : cases) {
     PipelineOutcome broken = good;

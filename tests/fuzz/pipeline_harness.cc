@@ -186,6 +186,11 @@ std::string BrokenPromise(const PipelineOutcome& outcome) {
                                     {"result file", outcome.resultFile}}) {
     if (std::string broken = NotFiniteWordIn(where, text); !broken.empty()) return broken;
   }
+  for (const char c : outcome.printer) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if ((code < 32 || code == 127) && c != '\r' && c != '\n' && c != '\f')
+      return "control character " + std::to_string(code) + " on the printer";
+  }
   if (outcome.stopped && outcome.status == 0 && !outcome.message.empty())
     return "a stop with a message and status 0: " + outcome.message;
   return "";
