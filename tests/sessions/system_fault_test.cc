@@ -212,14 +212,15 @@ TEST(SystemFault, SignalsEndTheProgramWithWholeLinesKept) {
   struct SignalCase {
     const char* what;
     std::string script;
-    std::string shown;   // the signal is sent once this is on the screen
+    // The signal is sent once this is on the screen; the script ends where
+    // the program then waits, but for the long file.
+    std::string shown;
     std::size_t atLeast;  // record lines finished before the signal
   };
   const int records = 20000;
   const SignalCase cases[] = {
       {"at the pause question", "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n\n", "examine the data for each record? [Y]", 0},
-      {"at the key wait inside the first record's plot", "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n\n\n1234",
-       "Press any key to continue.", 0},
+      {"at the key wait after the options", "n\nm\n0.8\n", "Press any key to continue.", 0},
       {"at the key wait of the next sample", "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n\n\n12345",
        "For next Sample - ", 1},
       {"in the middle of a long file", NoPausePass, LabNumber(3000), 2999},
