@@ -82,6 +82,24 @@ TEST(SystemFault, ResultFileThatCannotBeWritten) {
   }
 }
 
+// The sample file named as the result file, under any of its names: the
+// program stops before the file is touched, rather than replacing the
+// records it is reading.
+TEST(SystemFault, ResultFileNeverReplacesTheSampleFile) {
+  ScratchDirectory scratch;
+  const std::string records = ManyRecords(2);
+  WriteWholeFile(scratch / "S.PG", records);
+  link((scratch / "S.PG").c_str(), (scratch / "LINK.PG").c_str());
+  for (const std::string& name : {std::string("s.pg"), std::string("C:\\S.PG"), scratch / "S.PG",
+                                  std::string("LINK.PG")}) {
+    SCOPED_TRACE(name);
+    const SessionOutcome outcome = RunGrainsize(scratch, "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n" + name + "\n");
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    EXPECT_EQ(LastScreenLine(outcome), "Output file would overwrite the data file being read");
+    EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), records);
+  }
+}
+
 // A file-size limit reached in the middle of the file: the write fails
 // instead of the program dying of SIGXFSZ with half a line in the file.
 TEST(SystemFault, FileSizeLimitCutsTheResultFileAfterItsLastWholeLine) {
