@@ -100,6 +100,18 @@ TEST(SystemFault, ResultFileNeverReplacesTheSampleFile) {
   }
 }
 
+// Nor does the printer's file.
+TEST(SystemFault, PrinterNeverAppendsToTheSampleFile) {
+  ScratchDirectory scratch;
+  const std::string records = ManyRecords(2);
+  WriteWholeFile(scratch / "S.PG", records);
+  const SessionOutcome outcome =
+      RunGrainsize(scratch, "y\nm\n0.8\n\n\n\nS.PG\nR00001X\nn\nn\n", {"--printer", scratch / "S.PG"});
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), "Printer " + scratch / "S.PG" + ": it is the data file being read");
+  EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), records);
+}
+
 // A file-size limit reached in the middle of the file: the write fails
 // instead of the program dying of SIGXFSZ with half a line in the file.
 TEST(SystemFault, FileSizeLimitCutsTheResultFileAfterItsLastWholeLine) {
