@@ -4,6 +4,7 @@
 // result file holds whole lines only, every record finished before the fault.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,6 +178,29 @@ TEST(SystemFault, PrinterFailures) {
     EXPECT_LE(lines.size(), c.most);
     ExpectFirstRecords(lines);
   }
+}
+
+// An answer of 50 MB typed at the first question: its first 32767
+// characters are kept and echoed, the rest is read and dropped. The answer is
+// made by the shell, so that only the program's own memory is measured.
+TEST(SystemFault, HugeTypedAnswerIsCutInFlatMemory) {
+  ScratchDirectory scratch;
+  SessionRun run;
+  run.program = "/bin/sh";
+  run.arguments = {"-c", "{ head -c 52428800 /dev/zero | tr '\\0' n; echo; } | \"$0\" \"$@\"", GRAINSIZE_BINARY,
+                   "--drive", "C=" + scratch.path};
+  run.directory = scratch.path;
+  run.timeoutSeconds = 60;
+  const SessionOutcome outcome = RunSession(run);
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), "Input ended at a question");
+  const std::size_t echo = outcome.screen.find("[N] ") + 4;
+  std::string echoed = outcome.screen.substr(echo, outcome.screen.find("\n\n", echo) - echo);
+  std::erase(echoed, '\n');  // the 80-column wrap
+  EXPECT_EQ(echoed, std::string(32767, 'n'));
+  struct rusage usage {};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kilobytes at most of the program";
 }
 
 // A whole session, one answer or key at a time, cut after each: the program
