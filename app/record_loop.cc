@@ -49,15 +49,6 @@ void ProcessAcceptedRecord() {
   if (Settings.WriteResults) WriteResultLine(Record, percentages, verbalEquivalent, statistics, Table);
 }
 
-// Passes over empty items; false at the end of the file.
-bool NextRecordStart() {
-  while (!SampleFileAtEnd()) {
-    Files.NextFirstField = ReadItem();
-    if (!Files.NextFirstField.empty()) return true;
-  }
-  return false;
-}
-
 void EndOfPass() {
   ConsoleClear();
   SampleFileClose();
@@ -76,16 +67,28 @@ void EndOfPass() {
 void RecordLoop() {
   AskPause();
   do {
-    ReadRecord(Files.NextFirstField, Record);
-    if (BuildSizeTable(Record, Table)) {
-      ProcessAcceptedRecord();
-      if (Settings.PauseEachRecord) {
-        PrintText(Screen, "For next Sample - ", false);
-        PressAnyKey();
-      }
-    }
+    ProcessRecord();
   } while (NextRecordStart());
   EndOfPass();
+}
+
+void ProcessRecord() {
+  ReadRecord(Files.NextFirstField, Record);
+  if (BuildSizeTable(Record, Table)) {
+    ProcessAcceptedRecord();
+    if (Settings.PauseEachRecord) {
+      PrintText(Screen, "For next Sample - ", false);
+      PressAnyKey();
+    }
+  }
+}
+
+bool NextRecordStart() {
+  while (!SampleFileAtEnd()) {
+    Files.NextFirstField = ReadItem();
+    if (!Files.NextFirstField.empty()) return true;
+  }
+  return false;
 }
 
 bool AskContinue() {

@@ -4,6 +4,7 @@
 // allocations once it has warmed up.
 #include "output/channel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "output/picture.h"
@@ -34,13 +35,27 @@ int LineWidth(OutputChannel channel) {
   return 0;
 }
 
+// Texts of a sample file may hold control characters, which a printer would
+// take as commands (a form feed, an escape sequence): each is printed as a
+// blank. The line ends and page breaks of the reports are written apart.
+void WriteToPrinter(std::string_view text) {
+  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
+  if (std::none_of(text.begin(), text.end(), isControl)) {
+    PrinterWrite(text);
+    return;
+  }
+  std::string shown(text);
+  std::replace_if(shown.begin(), shown.end(), isControl, ' ');
+  PrinterWrite(shown);
+}
+
 void Write(OutputChannel channel, std::string_view text) {
   switch (channel) {
     case OutputChannel::Screen:
       ConsoleWrite(text);
       break;
     case OutputChannel::Printer:
-      PrinterWrite(text);
+      WriteToPrinter(text);
       printerColumn += static_cast<int>(text.size());
       break;
     case OutputChannel::ResultFile:
@@ -167,7 +182,10 @@ void PrintText(OutputChannel channel, std::string_view text, bool endLine) {
 
 void PrintBlankLine(OutputChannel channel) { EndLine(channel); }
 
-void NewPrinterPage() { PrintText(OutputChannel::Printer, "\f"); }
+void NewPrinterPage() {
+  PrinterWrite("\f");
+  EndLine(OutputChannel::Printer);
+}
 
 int ChannelColumn(OutputChannel channel) {
   switch (channel) {

@@ -7,6 +7,8 @@
 
 // Creates (or replaces) the file named in DOS form. An existing file whose
 // name matches without regard to case is the one replaced.
+// The open sample file is never replaced: the program stops with
+// "Output file would overwrite the data file being read".
 void ResultFileCreate(std::string_view dosName);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void ResultFileWrite(std::string_view bytes);

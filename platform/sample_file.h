@@ -22,3 +22,6 @@ std::string_view SampleFileWaitingBytes();
 void SampleFileTake(std::size_t count);
 void SampleFileClose();
 bool SampleFileIsOpen();
+// True when `path` (a name on this system) is the open sample file itself,
+// under whatever name: a file that is to be written must not be it.
+bool SampleFileIsAt(const std::string& path);

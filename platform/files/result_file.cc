@@ -3,6 +3,7 @@
 #include "platform/result_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -12,8 +13,11 @@
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/program_stop.h"
+#include "platform/sample_file.h"
 
 namespace {
+constexpr char OverSampleFileText[] = "Output file would overwrite the data file being read";
+
 struct ResultFileState {
   bool open = false;
   int descriptor = -1;
@@ -67,8 +71,13 @@ std::string_view WholeLines() {
 
 void ResultFileCreate(std::string_view dosName) {
   ResultFileClose();
+  // A file-size limit would otherwise kill the program in the middle of a
+  // line; ignored, the write fails ("File too large") and the line is cut off.
+  signal(SIGXFSZ, SIG_IGN);
   ResolvedName name = ResolveDosName(dosName, false);
   if (!name.ok) StopProgram(name.error);
+  // Replacing the sample file would destroy the records being read.
+  if (SampleFileIsAt(name.path)) StopProgram(OverSampleFileText);
   int descriptor;
   do {
     descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,10 @@
 
 namespace {
 constexpr int EscapeWaitMilliseconds = 50;  // the rest of a key's codes arrives at once
+// The most characters kept of a typed answer (the longest text the system
+// holds); the rest of a longer line is read and dropped, so memory stays the
+// same whatever arrives on standard input.
+constexpr std::size_t LongestAnswer = 32767;
 
 bool started = false;
 bool fromTerminal = false;
@@ -110,6 +115,7 @@ std::string ReadLineOnTerminal() {
   TerminalLineMode();
   ConsoleFlush();
   std::string line;
+  std::size_t typed = 0;  // the terminal echoed all of it
   bool ended = false;
   for (;;) {
     const int c = NextByte();
@@ -118,7 +124,8 @@ std::string ReadLineOnTerminal() {
       break;
     }
     if (c == '\n') break;
-    line += static_cast<char>(c);
+    ++typed;
+    if (line.size() < LongestAnswer) line += static_cast<char>(c);
   }
   TerminalKeyMode();
   if (ended && line.empty()) StopProgram("Input ended at a question", 1);
@@ -128,7 +135,7 @@ std::string ReadLineOnTerminal() {
     ScreenSend();
     return line;
   }
-  ScreenNoteTypedLine(static_cast<int>(line.size()));
+  ScreenNoteTypedLine(static_cast<int>(std::min<std::size_t>(typed, 1 << 30)));
   return line;
 }
 
@@ -154,7 +161,7 @@ std::string ReadLineFromInput() {
   if (c < 0) StopProgram("Input ended at a question", 1);
   std::string line;
   while (c >= 0 && c != '\n' && c != '\r') {
-    line += static_cast<char>(c);
+    if (line.size() < LongestAnswer) line += static_cast<char>(c);
     c = NextByte();
   }
   lineFeedBelongsToLast = c == '\r';

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/program_stop.h"
+#include "platform/sample_file.h"
 
 namespace {
 constexpr std::size_t LargeBuffer = 1 << 16;
@@ -99,6 +100,9 @@ void Open() {
     StartCommand();
     return;
   }
+  signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
+  // Appending to the sample file would change the records being read.
+  if (SampleFileIsAt(destination)) PrinterFailed("it is the data file being read");
   printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (printerFd < 0) PrinterFailed(std::strerror(errno));
 }

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -99,6 +100,16 @@ void ScreenNoteTypedLine(int length) {
 // Whole runs up to the end of the line at a time: the screen is written a
 // lot, and a report must not cost a call per character.
 void ConsoleWrite(std::string_view text) {
+  // Texts of a sample file may hold control characters, which the terminal
+  // would act on (a line end, a tab, an escape sequence) behind the back of
+  // the row and column kept here: each is shown as a blank.
+  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
+  if (std::any_of(text.begin(), text.end(), isControl)) {
+    std::string shown(text);
+    std::replace_if(shown.begin(), shown.end(), isControl, ' ');
+    ConsoleWrite(shown);
+    return;
+  }
   while (!text.empty()) {
     if (wrapPending) StartWrappedLine();
     const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);

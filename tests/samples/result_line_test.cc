@@ -106,6 +106,17 @@ TEST_F(ResultLineTest, FieldsAreWrittenAsStored) {
   EXPECT_EQ(line.substr(line.size() - 10), "  0.00,$\r\n");
 }
 
+// A laboratory number read in double quotes can hold what no other field can.
+TEST_F(ResultLineTest, CommasAndLineEndsOfAQuotedLabNumberBecomeBlanks) {
+  SampleRecord record = RecordOf(ExampleLine);
+  record.field[1] = "AHE,001\r\nX";
+  WriteResultLine(record, percentages, "SILTY SAND", statistics, table);
+  const std::string line = ClosedFileBytes();
+  EXPECT_EQ(line.substr(0, 15), "AHE 001  X,F12,");
+  EXPECT_EQ(std::count(line.begin(), line.end(), ','), 46);
+  EXPECT_EQ(line.find("\r\n"), line.size() - 2);
+}
+
 TEST_F(ResultLineTest, EachLineIsInTheFileBeforeTheNextRecord) {
   WriteResultHeader();
   WriteResultLine(RecordOf(ExampleLine), percentages, "SILTY SAND", statistics, table);
