@@ -35,33 +35,35 @@ int LineWidth(OutputChannel channel) {
   return 0;
 }
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
+
 // Texts of a sample file may hold control characters, which a printer would
 // take as commands (a form feed, an escape sequence): each is printed as a
-// blank. The line ends and page breaks of the reports are written apart.
-void WriteToPrinter(std::string_view text) {
-  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
-  if (std::none_of(text.begin(), text.end(), isControl)) {
-    PrinterWrite(text);
-    return;
+// blank. The line ends and page breaks of the reports are sent apart, as
+// they stand.
+void MakePrintable(std::string& text) { std::replace_if(text.begin(), text.end(), IsControl, ' '); }
+
+// Bytes to the printer or the result file as they stand.
+void Send(OutputChannel channel, std::string_view bytes) {
+  if (channel == OutputChannel::Printer) {
+    PrinterWrite(bytes);
+    printerColumn += static_cast<int>(bytes.size());
+  } else {
+    ResultFileWrite(bytes);
+    resultFileColumn += static_cast<int>(bytes.size());
   }
-  std::string shown(text);
-  std::replace_if(shown.begin(), shown.end(), isControl, ' ');
-  PrinterWrite(shown);
 }
 
 void Write(OutputChannel channel, std::string_view text) {
-  switch (channel) {
-    case OutputChannel::Screen:
-      ConsoleWrite(text);
-      break;
-    case OutputChannel::Printer:
-      WriteToPrinter(text);
-      printerColumn += static_cast<int>(text.size());
-      break;
-    case OutputChannel::ResultFile:
-      ResultFileWrite(text);
-      resultFileColumn += static_cast<int>(text.size());
-      break;
+  if (channel == OutputChannel::Screen) {
+    ConsoleWrite(text);
+  } else if (channel == OutputChannel::Printer &&
+             std::any_of(text.begin(), text.end(), IsControl)) {
+    std::string shown(text);
+    MakePrintable(shown);
+    Send(channel, shown);
+  } else {
+    Send(channel, text);
   }
 }
 
@@ -86,7 +88,7 @@ void EndLine(OutputChannel channel) {
     ConsoleNewLine();
     return;
   }
-  Write(channel, LineEnd);
+  Send(channel, LineEnd);
   LineEnded(channel);
 }
 
@@ -98,8 +100,9 @@ void WriteLine(OutputChannel channel, std::string& text) {
     ConsoleNewLine();
     return;
   }
+  if (channel == OutputChannel::Printer) MakePrintable(text);
   text.append(LineEnd);
-  Write(channel, text);
+  Send(channel, text);
   LineEnded(channel);
 }
 
