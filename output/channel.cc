@@ -4,12 +4,12 @@
 // allocations once it has warmed up.
 #include "output/channel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "output/picture.h"
 #include "output/plain_number.h"
 #include "platform/console.h"
+#include "platform/control_characters.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 
@@ -35,13 +35,11 @@ int LineWidth(OutputChannel channel) {
   return 0;
 }
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
-
 // Texts of a sample file may hold control characters, which a printer would
 // take as commands (a form feed, an escape sequence): each is printed as a
 // blank. The line ends and page breaks of the reports are sent apart, as
 // they stand.
-void MakePrintable(std::string& text) { std::replace_if(text.begin(), text.end(), IsControl, ' '); }
+void MakePrintable(std::string& text) { BlankControlCharacters(text.data(), text.size()); }
 
 // Bytes to the printer or the result file as they stand.
 void Send(OutputChannel channel, std::string_view bytes) {
@@ -57,8 +55,7 @@ void Send(OutputChannel channel, std::string_view bytes) {
 void Write(OutputChannel channel, std::string_view text) {
   if (channel == OutputChannel::Screen) {
     ConsoleWrite(text);
-  } else if (channel == OutputChannel::Printer &&
-             std::any_of(text.begin(), text.end(), IsControl)) {
+  } else if (channel == OutputChannel::Printer && HasControlCharacter(text)) {
     std::string shown(text);
     MakePrintable(shown);
     Send(channel, shown);

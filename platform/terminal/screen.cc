@@ -4,12 +4,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/control_characters.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/screen.h"
 
@@ -103,10 +103,9 @@ void ConsoleWrite(std::string_view text) {
   // Texts of a sample file may hold control characters, which the terminal
   // would act on (a line end, a tab, an escape sequence) behind the back of
   // the row and column kept here: each is shown as a blank.
-  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
-  if (std::any_of(text.begin(), text.end(), isControl)) {
+  if (HasControlCharacter(text)) {
     std::string shown(text);
-    std::replace_if(shown.begin(), shown.end(), isControl, ' ');
+    BlankControlCharacters(shown.data(), shown.size());
     ConsoleWrite(shown);
     return;
   }
