@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "output/decimal_form.h"
 
@@ -234,9 +235,9 @@ int DigitCount(std::uint64_t number) {
   return count;
 }
 
-}  // namespace
-
-void AppendNumericField(std::string& out, double value, const NumericField& field) {
+// The field's text by the whole-number route where the value allows it,
+// else by the digits.
+void AppendByWholeNumber(std::string& out, double value, const NumericField& field) {
   // Not finite, too large or too many places: by the digits.
   if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces) {
     AppendNumericFieldByDigits(out, value, field);
@@ -277,4 +278,54 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
     if (negative) *--first = '-';
     *--first = '%';
   }
+}
+
+// ---- Numbers printed twice ----
+
+// The screen and the printer reports print the same values in the same
+// fields one after the other (the printed report right after the shown
+// one): the texts made last are kept, found again by the value's bits and
+// the field, so each is made once. A text is only ever the one the routes
+// above made of that very value in that very field.
+constexpr std::size_t RememberedFields = 256;
+constexpr std::size_t LongestRemembered = 22;
+
+struct RememberedField {
+  std::uint64_t bits = 0;
+  std::uint64_t field = 0;  // FieldKey of the field
+  std::uint8_t length = 0;  // 0: the slot holds nothing yet
+  char text[LongestRemembered];
+};
+RememberedField remembered[RememberedFields];
+
+// The field as one number: the positions, the places and the point.
+std::uint64_t FieldKey(const NumericField& field) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.integerPositions)) << 32 |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.decimalPlaces)) << 1 |
+         (field.hasPoint ? 1 : 0);
+}
+
+RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
+  static_assert(RememberedFields == 256, "the slot is the top 8 bits of the hash");
+  return remembered[((bits ^ field) * 0x9E3779B97F4A7C15ULL) >> 56];
+}
+
+}  // namespace
+
+void AppendNumericField(std::string& out, double value, const NumericField& field) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t key = FieldKey(field);
+  RememberedField& slot = SlotOf(bits, key);
+  if (slot.length != 0 && slot.bits == bits && slot.field == key) {
+    out.append(slot.text, slot.length);
+    return;
+  }
+  const std::size_t start = out.size();
+  AppendByWholeNumber(out, value, field);
+  const std::size_t length = out.size() - start;
+  if (length == 0 || length > LongestRemembered) return;
+  slot.bits = bits;
+  slot.field = key;
+  slot.length = static_cast<std::uint8_t>(length);
+  std::memcpy(slot.text, out.data() + start, length);
 }

@@ -13,7 +13,8 @@ struct NumericField {
 // 8 places) are cut to the places as a whole number: from the binary product
 // value x 10^places where that is safely away from a half, else from the
 // decimal form. Every other value, and every overflow to the exponent form,
-// goes by the digits.
+// goes by the digits. The texts of the last few hundred values and fields
+// are kept, and a value printed again in the same field takes its text.
 void AppendNumericField(std::string& out, double value, const NumericField& field);
 
 // The same text by the digits of the decimal form alone: the route any value
