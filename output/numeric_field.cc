@@ -235,47 +235,52 @@ int DigitCount(std::uint64_t number) {
   return count;
 }
 
-// The field's text by the whole-number route where the value allows it,
-// else by the digits.
-void AppendByWholeNumber(std::string& out, double value, const NumericField& field) {
-  // Not finite, too large or too many places: by the digits.
-  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces) {
-    AppendNumericFieldByDigits(out, value, field);
-    return;
-  }
-  const bool negative = value < 0.0;  // -0.0 is not
-  std::uint64_t cut;
-  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, cut))
-    cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
-  const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
-  const std::uint64_t whole = DivideByPowerOfTen(cut, field.decimalPlaces);
-  const int integers = DigitCount(whole);  // 0 when the cut is below 1
-  const int needed = integers + (negative ? 1 : 0);
+// A value's field by the whole-number route: the cut, its whole part, the
+// characters they take.
+struct WholeNumberField {
+  bool negative = false;
+  bool fits = false;         // within the positions, else the "%" form
+  std::uint64_t cut = 0;     // in units of the last place
+  std::uint64_t whole = 0;   // the cut's whole part
+  int integers = 0;          // its digits, 0 when the cut is below 1
+  std::size_t width = 0;     // the characters of the field's text
+};
+
+// False for a value the whole-number route does not take: not finite, too
+// large, too many places, or an overflow to the exponent form.
+bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberField& parts) {
+  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces)
+    return false;
+  parts.negative = value < 0.0;  // -0.0 is not
+  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, parts.cut))
+    parts.cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
+  parts.whole = DivideByPowerOfTen(parts.cut, field.decimalPlaces);
+  parts.integers = DigitCount(parts.whole);
+  const int needed = parts.integers + (parts.negative ? 1 : 0);
   const int positions = field.integerPositions;
-  if (needed - positions > MostOverflowPositions) {  // the exponent form
-    AppendNumericFieldByDigits(out, value, field);
-    return;
-  }
-  // The field's room is taken in blanks at once and the rest written into
-  // it from the right: the places, the point, the whole digits, then what
-  // stands before them. (Bytes stored one by one and then copied on as a
-  // block stall the processor; these are stored where they stay.)
+  if (needed - positions > MostOverflowPositions) return false;  // the exponent form
+  parts.fits = needed <= positions;
   const std::size_t afterPoint = field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0;
-  const bool fits = needed <= positions;
-  const std::size_t width = (fits ? positions : 1 + needed) + afterPoint;
-  const std::size_t start = out.size();
-  out.append(width, ' ');
-  char* first = out.data() + start + width;
+  parts.width = static_cast<std::size_t>(parts.fits ? positions : 1 + needed) + afterPoint;
+  return true;
+}
+
+// Writes the field's text into the width blanks before end, from the right:
+// the places, the point, the whole digits, then what stands before them.
+void WriteWholeNumberField(char* end, const WholeNumberField& parts, const NumericField& field) {
+  char* first = end;
   if (field.hasPoint) {
-    first = WriteDigitsBefore(first, cut - whole * unit, field.decimalPlaces);
+    const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
+    first = WriteDigitsBefore(first, parts.cut - parts.whole * unit, field.decimalPlaces);
     *--first = '.';
   }
-  first = WriteDigitsBefore(first, whole, integers);
-  if (fits) {
-    if (integers == 0 && needed < positions) *--first = '0';  // the zero before the point
-    if (negative) *--first = '-';
+  first = WriteDigitsBefore(first, parts.whole, parts.integers);
+  if (parts.fits) {
+    const int needed = parts.integers + (parts.negative ? 1 : 0);
+    if (parts.integers == 0 && needed < field.integerPositions) *--first = '0';  // the zero before the point
+    if (parts.negative) *--first = '-';
   } else {
-    if (negative) *--first = '-';
+    if (parts.negative) *--first = '-';
     *--first = '%';
   }
 }
@@ -286,14 +291,15 @@ void AppendByWholeNumber(std::string& out, double value, const NumericField& fie
 // fields one after the other (the printed report right after the shown
 // one): the texts made last are kept, found again by the value's bits and
 // the field, so each is made once. A text is only ever the one the routes
-// above made of that very value in that very field.
+// above made of that very value in that very field. The text of a slot is
+// made in the slot, right-aligned, and appended from there.
 constexpr std::size_t RememberedFields = 256;
-constexpr std::size_t LongestRemembered = 22;
+constexpr std::size_t LongestRemembered = 32;
 
 struct RememberedField {
   std::uint64_t bits = 0;
   std::uint64_t field = 0;  // FieldKey of the field
-  std::uint8_t length = 0;  // 0: the slot holds nothing yet
+  std::size_t length = 0;   // 0: the slot holds nothing yet
   char text[LongestRemembered];
 };
 RememberedField remembered[RememberedFields];
@@ -316,16 +322,23 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const std::uint64_t key = FieldKey(field);
   RememberedField& slot = SlotOf(bits, key);
-  if (slot.length != 0 && slot.bits == bits && slot.field == key) {
-    out.append(slot.text, slot.length);
-    return;
+  if (slot.length == 0 || slot.bits != bits || slot.field != key) {
+    WholeNumberField parts;
+    if (!TakeWholeNumberRoute(value, field, parts)) {
+      AppendNumericFieldByDigits(out, value, field);
+      return;
+    }
+    if (parts.width > LongestRemembered) {  // a wide field: written in place
+      const std::size_t start = out.size();
+      out.append(parts.width, ' ');
+      WriteWholeNumberField(out.data() + start + parts.width, parts, field);
+      return;
+    }
+    std::memset(slot.text, ' ', LongestRemembered);
+    WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
+    slot.bits = bits;
+    slot.field = key;
+    slot.length = parts.width;
   }
-  const std::size_t start = out.size();
-  AppendByWholeNumber(out, value, field);
-  const std::size_t length = out.size() - start;
-  if (length == 0 || length > LongestRemembered) return;
-  slot.bits = bits;
-  slot.field = key;
-  slot.length = static_cast<std::uint8_t>(length);
-  std::memcpy(slot.text, out.data() + start, length);
+  out.append(slot.text + LongestRemembered - slot.length, slot.length);
 }
