@@ -124,6 +124,29 @@ void ConsoleWrite(std::string_view text) {
   SendIfLarge();
 }
 
+std::string& ConsoleBuffer() { return pending; }
+
+// Text appended in place that stays on the line is only counted; text that
+// runs on past the line's end or holds control characters is taken out
+// again and written as ConsoleWrite writes it.
+void ConsoleWritten(std::size_t from) {
+  const std::string_view text = std::string_view(pending).substr(from);
+  const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
+  if (text.empty() || (!wrapPending && text.size() <= room && !HasControlCharacter(text))) {
+    column += static_cast<int>(text.size());
+    if (column == ScreenWidth) {
+      column = ScreenWidth - 1;
+      wrapPending = true;
+    }
+    SendIfLarge();
+    return;
+  }
+  static std::string moved;  // reused: the screen's memory stays flat
+  moved.assign(text);
+  pending.resize(from);
+  ConsoleWrite(moved);
+}
+
 void ConsoleNewLine() {
   wrapPending = false;
   pending += '\n';
