@@ -318,27 +318,35 @@ RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
 
 }  // namespace
 
-void AppendNumericField(std::string& out, double value, const NumericField& field) {
+std::string_view ShortNumericFieldText(double value, const NumericField& field) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const std::uint64_t key = FieldKey(field);
   RememberedField& slot = SlotOf(bits, key);
   if (slot.length == 0 || slot.bits != bits || slot.field != key) {
     WholeNumberField parts;
-    if (!TakeWholeNumberRoute(value, field, parts)) {
-      AppendNumericFieldByDigits(out, value, field);
-      return;
-    }
-    if (parts.width > LongestRemembered) {  // a wide field: written in place
-      const std::size_t start = out.size();
-      out.append(parts.width, ' ');
-      WriteWholeNumberField(out.data() + start + parts.width, parts, field);
-      return;
-    }
+    if (!TakeWholeNumberRoute(value, field, parts) || parts.width > LongestRemembered) return {};
     std::memset(slot.text, ' ', LongestRemembered);
     WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
     slot.bits = bits;
     slot.field = key;
     slot.length = parts.width;
   }
-  out.append(slot.text + LongestRemembered - slot.length, slot.length);
+  return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
+}
+
+void AppendNumericField(std::string& out, double value, const NumericField& field) {
+  const std::string_view text = ShortNumericFieldText(value, field);
+  if (!text.empty()) {
+    out.append(text);
+    return;
+  }
+  WholeNumberField parts;
+  if (!TakeWholeNumberRoute(value, field, parts)) {
+    AppendNumericFieldByDigits(out, value, field);
+    return;
+  }
+  // A wide field: written in place.
+  const std::size_t start = out.size();
+  out.append(parts.width, ' ');
+  WriteWholeNumberField(out.data() + start + parts.width, parts, field);
 }

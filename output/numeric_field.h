@@ -2,6 +2,7 @@
 // decimal places, right-aligned, with the "%" forms when it does not fit.
 #pragma once
 #include <string>
+#include <string_view>
 
 struct NumericField {
   int integerPositions = 0;  // the "#" before the point (the sign takes one)
@@ -16,6 +17,10 @@ struct NumericField {
 // goes by the digits. The texts of the last few hundred values and fields
 // are kept, and a value printed again in the same field takes its text.
 void AppendNumericField(std::string& out, double value, const NumericField& field);
+// The same text where it is short (up to 32 characters) and takes the
+// whole-number route or is kept: a view of it, good until the next call.
+// Empty for every other value, which AppendNumericField then writes.
+std::string_view ShortNumericFieldText(double value, const NumericField& field);
 
 // The same text by the digits of the decimal form alone: the route any value
 // can take, which the whole-number route must agree with byte for byte.
