@@ -292,16 +292,19 @@ void WriteWholeNumberField(char* end, const WholeNumberField& parts, const Numer
 // one): the texts made last are kept, found again by the value's bits and
 // the field, so each is made once. A text is only ever the one the routes
 // above made of that very value in that very field. The text of a slot is
-// made in the slot, right-aligned, and appended from there.
-constexpr std::size_t RememberedFields = 256;
-constexpr std::size_t LongestRemembered = 32;
+// made in the slot, right-aligned, and appended from there. A record's
+// reports have some 125 different values and fields: 1024 slots keep most
+// of them apart, in 32 KB.
+constexpr std::size_t RememberedFields = 1024;
+constexpr std::size_t LongestRemembered = 15;  // the reports' fields take at most 8
 
-struct RememberedField {
+struct alignas(32) RememberedField {
   std::uint64_t bits = 0;
   std::uint64_t field = 0;  // FieldKey of the field
-  std::size_t length = 0;   // 0: the slot holds nothing yet
+  std::uint8_t length = 0;  // 0: the slot holds nothing yet
   char text[LongestRemembered];
 };
+static_assert(sizeof(RememberedField) == 32, "two slots to a cache line");
 RememberedField remembered[RememberedFields];
 
 // The field as one number: the positions, the places and the point.
@@ -312,8 +315,8 @@ std::uint64_t FieldKey(const NumericField& field) {
 }
 
 RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
-  static_assert(RememberedFields == 256, "the slot is the top 8 bits of the hash");
-  return remembered[((bits ^ field) * 0x9E3779B97F4A7C15ULL) >> 56];
+  static_assert(RememberedFields == 1024, "the slot is the top 10 bits of the hash");
+  return remembered[((bits ^ field) * 0x9E3779B97F4A7C15ULL) >> 54];
 }
 
 }  // namespace
@@ -329,7 +332,7 @@ std::string_view ShortNumericFieldText(double value, const NumericField& field) 
     WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
     slot.bits = bits;
     slot.field = key;
-    slot.length = parts.width;
+    slot.length = static_cast<std::uint8_t>(parts.width);
   }
   return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
 }
