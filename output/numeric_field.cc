@@ -1,7 +1,8 @@
 // The numeric fields of pictures: the value cut to the field's places from
 // its decimal form, the "%" overflow forms, and a whole-number route for the
 // usual values that gives the same bytes as the digit-by-digit one (the
-// tests hold the two together on millions of values).
+// tests hold the two together on millions of values); the texts of the
+// values printed last are kept for the values printed again.
 #include "output/numeric_field.h"
 
 #include <bit>

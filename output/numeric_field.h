@@ -14,8 +14,8 @@ struct NumericField {
 // 8 places) are cut to the places as a whole number: from the binary product
 // value x 10^places where that is safely away from a half, else from the
 // decimal form. Every other value, and every overflow to the exponent form,
-// goes by the digits. The texts of the last few hundred values and fields
-// are kept, and a value printed again in the same field takes its text.
+// goes by the digits. The short texts of the last values and fields (up to
+// 1024) are kept, and a value printed again in the same field takes its text.
 void AppendNumericField(std::string& out, double value, const NumericField& field);
 // The same text where it is short (up to 15 characters) and takes the
 // whole-number route or is kept: a view of it, good until the next call.
