@@ -1,15 +1,16 @@
 // The three output channels: where their characters go, their columns, the
 // print zones, the screen's line-width rule, and the plain and picture
-// statements. One reused buffer per statement keeps the record loop free of
+// statements. Picture statements are made in the platforms' own buffers,
+// plain numbers in one reused buffer, so the record loop is free of
 // allocations once it has warmed up.
 #include "output/channel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "output/picture.h"
 #include "output/plain_number.h"
 #include "platform/console.h"
+#include "platform/control_characters.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 
@@ -35,13 +36,13 @@ int LineWidth(OutputChannel channel) {
   return 0;
 }
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
-
 // Texts of a sample file may hold control characters, which a printer would
 // take as commands (a form feed, an escape sequence): each is printed as a
 // blank. The line ends and page breaks of the reports are sent apart, as
 // they stand.
-void MakePrintable(std::string& text) { std::replace_if(text.begin(), text.end(), IsControl, ' '); }
+void MakePrintable(std::string& text, std::size_t from = 0) {
+  BlankControlCharacters(text.data() + from, text.size() - from);
+}
 
 // Bytes to the printer or the result file as they stand.
 void Send(OutputChannel channel, std::string_view bytes) {
@@ -57,8 +58,7 @@ void Send(OutputChannel channel, std::string_view bytes) {
 void Write(OutputChannel channel, std::string_view text) {
   if (channel == OutputChannel::Screen) {
     ConsoleWrite(text);
-  } else if (channel == OutputChannel::Printer &&
-             std::any_of(text.begin(), text.end(), IsControl)) {
+  } else if (channel == OutputChannel::Printer && HasControlCharacter(text)) {
     std::string shown(text);
     MakePrintable(shown);
     Send(channel, shown);
@@ -92,18 +92,39 @@ void EndLine(OutputChannel channel) {
   LineEnded(channel);
 }
 
-// A text and the line end. The printer and the result file take both in
-// one write; the screen keeps its own line ends.
-void WriteLine(OutputChannel channel, std::string& text) {
-  if (channel == OutputChannel::Screen) {
-    Write(channel, text);
-    ConsoleNewLine();
-    return;
+// The buffer of a channel's platform, which a picture statement is made in
+// straight away (no copy on the way): the printer and the result file take
+// a line and its line end in one write.
+std::string& PlatformBuffer(OutputChannel channel) {
+  switch (channel) {
+    case OutputChannel::Screen: return ConsoleBuffer();
+    case OutputChannel::Printer: return PrinterBuffer();
+    case OutputChannel::ResultFile: return ResultFileBuffer();
   }
-  if (channel == OutputChannel::Printer) MakePrintable(text);
-  text.append(LineEnd);
-  Send(channel, text);
-  LineEnded(channel);
+  return ResultFileBuffer();
+}
+
+// The text appended to the platform buffer from `from` on, the line ended
+// when asked, taken as written.
+void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, bool endLine) {
+  switch (channel) {
+    case OutputChannel::Screen:
+      ConsoleWritten(from);
+      if (endLine) ConsoleNewLine();
+      return;
+    case OutputChannel::Printer:
+      MakePrintable(out, from);
+      printerColumn += static_cast<int>(out.size() - from);
+      break;
+    case OutputChannel::ResultFile:
+      resultFileColumn += static_cast<int>(out.size() - from);
+      break;
+  }
+  if (endLine) {
+    out.append(LineEnd);
+    LineEnded(channel);
+  }
+  if (channel == OutputChannel::Printer) PrinterWritten();
 }
 
 // The "," separator: blanks up to the next zone, or the line end when the
@@ -163,12 +184,10 @@ void PrintPlain(OutputChannel channel, std::initializer_list<PlainItem> items) {
 
 void PrintPicture(OutputChannel channel, std::string_view picture, const PrintItem* items,
                   std::size_t count, bool endLine) {
-  std::string& text = StatementBuffer();
-  AppendPictureText(text, picture, items, count);
-  if (endLine)
-    WriteLine(channel, text);
-  else
-    Write(channel, text);
+  std::string& out = PlatformBuffer(channel);
+  const std::size_t from = out.size();
+  AppendPictureText(out, picture, items, count);
+  PictureWritten(channel, out, from, endLine);
 }
 
 void PrintPicture(OutputChannel channel, std::string_view picture,

@@ -1,12 +1,14 @@
 // The numeric fields of pictures: the value cut to the field's places from
 // its decimal form, the "%" overflow forms, and a whole-number route for the
 // usual values that gives the same bytes as the digit-by-digit one (the
-// tests hold the two together on millions of values).
+// tests hold the two together on millions of values); the texts of the
+// values printed last are kept for the values printed again.
 #include "output/numeric_field.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "output/decimal_form.h"
 
@@ -234,47 +236,121 @@ int DigitCount(std::uint64_t number) {
   return count;
 }
 
-}  // namespace
+// A value's field by the whole-number route: the cut, its whole part, the
+// characters they take.
+struct WholeNumberField {
+  bool negative = false;
+  bool fits = false;         // within the positions, else the "%" form
+  std::uint64_t cut = 0;     // in units of the last place
+  std::uint64_t whole = 0;   // the cut's whole part
+  int integers = 0;          // its digits, 0 when the cut is below 1
+  std::size_t width = 0;     // the characters of the field's text
+};
 
-void AppendNumericField(std::string& out, double value, const NumericField& field) {
-  // Not finite, too large or too many places: by the digits.
-  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces) {
-    AppendNumericFieldByDigits(out, value, field);
-    return;
-  }
-  const bool negative = value < 0.0;  // -0.0 is not
-  std::uint64_t cut;
-  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, cut))
-    cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
-  const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
-  const std::uint64_t whole = DivideByPowerOfTen(cut, field.decimalPlaces);
-  const int integers = DigitCount(whole);  // 0 when the cut is below 1
-  const int needed = integers + (negative ? 1 : 0);
+// False for a value the whole-number route does not take: not finite, too
+// large, too many places, or an overflow to the exponent form.
+bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberField& parts) {
+  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces)
+    return false;
+  parts.negative = value < 0.0;  // -0.0 is not
+  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, parts.cut))
+    parts.cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
+  parts.whole = DivideByPowerOfTen(parts.cut, field.decimalPlaces);
+  parts.integers = DigitCount(parts.whole);
+  const int needed = parts.integers + (parts.negative ? 1 : 0);
   const int positions = field.integerPositions;
-  if (needed - positions > MostOverflowPositions) {  // the exponent form
-    AppendNumericFieldByDigits(out, value, field);
-    return;
-  }
-  // The field's room is taken in blanks at once and the rest written into
-  // it from the right: the places, the point, the whole digits, then what
-  // stands before them. (Bytes stored one by one and then copied on as a
-  // block stall the processor; these are stored where they stay.)
+  if (needed - positions > MostOverflowPositions) return false;  // the exponent form
+  parts.fits = needed <= positions;
   const std::size_t afterPoint = field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0;
-  const bool fits = needed <= positions;
-  const std::size_t width = (fits ? positions : 1 + needed) + afterPoint;
-  const std::size_t start = out.size();
-  out.append(width, ' ');
-  char* first = out.data() + start + width;
+  parts.width = static_cast<std::size_t>(parts.fits ? positions : 1 + needed) + afterPoint;
+  return true;
+}
+
+// Writes the field's text into the width blanks before end, from the right:
+// the places, the point, the whole digits, then what stands before them.
+void WriteWholeNumberField(char* end, const WholeNumberField& parts, const NumericField& field) {
+  char* first = end;
   if (field.hasPoint) {
-    first = WriteDigitsBefore(first, cut - whole * unit, field.decimalPlaces);
+    const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
+    first = WriteDigitsBefore(first, parts.cut - parts.whole * unit, field.decimalPlaces);
     *--first = '.';
   }
-  first = WriteDigitsBefore(first, whole, integers);
-  if (fits) {
-    if (integers == 0 && needed < positions) *--first = '0';  // the zero before the point
-    if (negative) *--first = '-';
+  first = WriteDigitsBefore(first, parts.whole, parts.integers);
+  if (parts.fits) {
+    const int needed = parts.integers + (parts.negative ? 1 : 0);
+    if (parts.integers == 0 && needed < field.integerPositions) *--first = '0';  // the zero before the point
+    if (parts.negative) *--first = '-';
   } else {
-    if (negative) *--first = '-';
+    if (parts.negative) *--first = '-';
     *--first = '%';
   }
+}
+
+// ---- Numbers printed twice ----
+
+// The screen and the printer reports print the same values in the same
+// fields one after the other (the printed report right after the shown
+// one): the texts made last are kept, found again by the value's bits and
+// the field, so each is made once. A text is only ever the one the routes
+// above made of that very value in that very field. The text of a slot is
+// made in the slot, right-aligned, and appended from there. A record's
+// reports have some 125 different values and fields: 1024 slots keep most
+// of them apart, in 32 KB.
+constexpr std::size_t RememberedFields = 1024;
+constexpr std::size_t LongestRemembered = 15;  // the reports' fields take at most 8
+
+struct alignas(32) RememberedField {
+  std::uint64_t bits = 0;
+  std::uint64_t field = 0;  // FieldKey of the field
+  std::uint8_t length = 0;  // 0: the slot holds nothing yet
+  char text[LongestRemembered];
+};
+static_assert(sizeof(RememberedField) == 32, "two slots to a cache line");
+RememberedField remembered[RememberedFields];
+
+// The field as one number: the positions, the places and the point.
+std::uint64_t FieldKey(const NumericField& field) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.integerPositions)) << 32 |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.decimalPlaces)) << 1 |
+         (field.hasPoint ? 1 : 0);
+}
+
+RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
+  static_assert(RememberedFields == 1024, "the slot is the top 10 bits of the hash");
+  return remembered[((bits ^ field) * 0x9E3779B97F4A7C15ULL) >> 54];
+}
+
+}  // namespace
+
+std::string_view ShortNumericFieldText(double value, const NumericField& field) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t key = FieldKey(field);
+  RememberedField& slot = SlotOf(bits, key);
+  if (slot.length == 0 || slot.bits != bits || slot.field != key) {
+    WholeNumberField parts;
+    if (!TakeWholeNumberRoute(value, field, parts) || parts.width > LongestRemembered) return {};
+    std::memset(slot.text, ' ', LongestRemembered);
+    WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
+    slot.bits = bits;
+    slot.field = key;
+    slot.length = static_cast<std::uint8_t>(parts.width);
+  }
+  return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
+}
+
+void AppendNumericField(std::string& out, double value, const NumericField& field) {
+  const std::string_view text = ShortNumericFieldText(value, field);
+  if (!text.empty()) {
+    out.append(text);
+    return;
+  }
+  WholeNumberField parts;
+  if (!TakeWholeNumberRoute(value, field, parts)) {
+    AppendNumericFieldByDigits(out, value, field);
+    return;
+  }
+  // A wide field: written in place.
+  const std::size_t start = out.size();
+  out.append(parts.width, ' ');
+  WriteWholeNumberField(out.data() + start + parts.width, parts, field);
 }

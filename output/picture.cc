@@ -3,6 +3,7 @@
 #include "output/picture.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "output/numeric_field.h"
@@ -83,6 +84,7 @@ struct ParsedPicture {
   std::string text;               // the picture itself
   std::vector<Segment> segments;  // the last one has no field
   bool hasField = false;
+  std::size_t fieldCount = 0;
 };
 
 ParsedPicture Parse(std::string_view picture) {
@@ -102,6 +104,7 @@ ParsedPicture Parse(std::string_view picture) {
     parsed.segments.push_back(segment);
     if (at == picture.size()) return parsed;
     parsed.hasField = true;
+    ++parsed.fieldCount;
     at += segment.field.length;
   }
 }
@@ -132,6 +135,58 @@ const ParsedPicture& ParsedPictureOf(std::string_view picture) {
   return slot;
 }
 
+// ---- A whole pass in place ----
+
+// A field's text written over its place in a copy of the picture, when it is
+// exactly as wide as the field is there (a number that fits, a text field):
+// false otherwise (an overflow, a value that is not finite, an item of the
+// other kind), and the pass is made piece by piece instead.
+bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item) {
+  if (field.kind == FieldKind::Numeric && item.kind != ItemKind::Text) {
+    const std::string_view text = ShortNumericFieldText(item.number, field.numeric);
+    if (text.size() != field.length) return false;
+    std::memcpy(place, text.data(), text.size());
+    return true;
+  }
+  if (field.kind != FieldKind::Text || item.kind != ItemKind::Text) return false;
+  const std::size_t kept = item.text.size() < field.length ? item.text.size() : field.length;
+  std::memcpy(place, item.text.data(), kept);
+  std::memset(place + kept, ' ', field.length - kept);
+  return true;
+}
+
+// A pass that has an item for every field: its text is as long as the
+// picture wherever each field's text is as wide as the field, so the
+// picture is copied whole and the fields written over their places. False,
+// with out as it was, where a field's text is of another width.
+bool AppendWholePass(std::string& out, std::string_view picture, const ParsedPicture& parsed,
+                     const PrintItem* items) {
+  const std::size_t start = out.size();
+  out.append(picture);
+  std::size_t next = 0;
+  for (const Segment& segment : parsed.segments) {
+    if (segment.field.kind == FieldKind::None) break;
+    char* place = out.data() + start + segment.literalStart + segment.literalLength;
+    if (!WriteFieldInPlace(place, segment.field, items[next++])) {
+      out.resize(start);
+      return false;
+    }
+  }
+  return true;
+}
+
+// One pass piece by piece, from the item `next` on; returns the next item.
+std::size_t AppendPass(std::string& out, std::string_view picture, const ParsedPicture& parsed,
+                       const PrintItem* items, std::size_t count, std::size_t next) {
+  for (const Segment& segment : parsed.segments) {
+    if (segment.literalLength > 0) out.append(picture.data() + segment.literalStart, segment.literalLength);
+    if (segment.field.kind == FieldKind::None) break;  // the end of the picture
+    if (next == count) break;
+    AppendField(out, segment.field, items[next++]);
+  }
+  return next;
+}
+
 }  // namespace
 
 void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
@@ -139,14 +194,14 @@ void AppendPictureText(std::string& out, std::string_view picture, const PrintIt
   const ParsedPicture& parsed = ParsedPictureOf(picture);
   std::size_t next = 0;  // the next item
   for (;;) {
-    for (const Segment& segment : parsed.segments) {
-      if (segment.literalLength > 0) out.append(picture.data() + segment.literalStart, segment.literalLength);
-      if (segment.field.kind == FieldKind::None) break;  // the end of the picture
-      if (next == count) return;
-      AppendField(out, segment.field, items[next++]);
-    }
+    const bool whole = parsed.hasField && count - next >= parsed.fieldCount &&
+                       AppendWholePass(out, picture, parsed, items + next);
+    if (whole)
+      next += parsed.fieldCount;
+    else
+      next = AppendPass(out, picture, parsed, items, count, next);
     // A picture without fields is written once; one with fields is repeated
-    // while items remain.
+    // while items remain (output stops before the field that has none).
     if (next == count || !parsed.hasField) return;
   }
 }

@@ -4,6 +4,7 @@
 // a pipe the program is driven by it as by a keyboard and every answer read is
 // echoed after its prompt, so the screen stream shows what a terminal would.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ void ConsoleStart();
 // Writes printable text at the cursor. Text that reaches column 80 runs on
 // into the next line (the wrap happens when the next character arrives).
 void ConsoleWrite(std::string_view text);
+// The same without a copy: the screen's buffer, for the caller to append
+// text to, and then ConsoleWritten with the buffer's size before, which
+// takes the text appended as ConsoleWrite takes its text.
+std::string& ConsoleBuffer();
+void ConsoleWritten(std::size_t from);
 // Ends the line: the cursor moves to column 0 of the next row.
 void ConsoleNewLine();
 // Clears the screen and puts the cursor at row 1, column 0.

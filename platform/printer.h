@@ -11,5 +11,10 @@
 void PrinterSetDestination(const std::string& destination);
 // Writes bytes as they stand (the caller supplies CR LF and form feeds).
 void PrinterWrite(std::string_view bytes);
+// The same without a copy: the bytes not yet sent, for the caller to append
+// to, and PrinterWritten() after each statement appended, which opens the
+// job at the first byte and sends the bytes on when they fill the buffer.
+std::string& PrinterBuffer();
+void PrinterWritten();
 // Ends the print job of this pass, if one was started.
 void PrinterClose();

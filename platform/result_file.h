@@ -3,6 +3,7 @@
 // The file only ever receives whole lines: bytes written after the last line
 // end are held back until the line is finished, and dropped if it never is.
 #pragma once
+#include <string>
 #include <string_view>
 
 // Creates (or replaces) the file named in DOS form. An existing file whose
@@ -12,6 +13,10 @@
 void ResultFileCreate(std::string_view dosName);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void ResultFileWrite(std::string_view bytes);
+// The same without a copy: the memory buffer, for the caller to append to.
+// With no file open it is a scratch buffer, emptied at each call, whose
+// bytes go nowhere (as ResultFileWrite drops them).
+std::string& ResultFileBuffer();
 // Puts everything written so far into the file; called after each whole line.
 // A failed write cuts the file back to what the previous flushes put there,
 // closes it, and then stops the program ("Disk full" for a full disk).

@@ -16,6 +16,9 @@ constexpr int LinesBetweenWaits = 20;
 constexpr std::string_view LineOfBlanks =
     "                                                                                ";  // ScreenWidth
 static_assert(LineOfBlanks.size() == ScreenWidth);
+constexpr std::string_view BlanksAndAsterisk =
+    "                                                                                *";
+static_assert(BlanksAndAsterisk.size() == ScreenWidth + 1);
 
 // The spaces before the asterisk run on over the line end like the screen's
 // own spacing: each piece fills at most the rest of the current line, so
@@ -28,6 +31,18 @@ void WriteSpaces(int count) {
     PrintText(OutputChannel::Screen, LineOfBlanks.substr(0, piece), false);
     count -= piece;
   }
+}
+// The spaces, the asterisk and the line end. Where both fit the rest of the
+// line they go as one text, which writes the same as the two statements:
+// the plot has a line per class and every record has a plot.
+void WriteAsterisk(int spaces) {
+  const int column = ChannelColumn(OutputChannel::Screen);
+  if (column + spaces + 1 <= ScreenWidth) {
+    PrintText(OutputChannel::Screen, BlanksAndAsterisk.substr(ScreenWidth - spaces));
+    return;
+  }
+  WriteSpaces(spaces);
+  PrintText(OutputChannel::Screen, "*");
 }
 }  // namespace
 
@@ -49,8 +64,7 @@ void TextPlot(double lo, double hi, const double curve[], int16_t points) {
     }
     const int column = PlotColumn(curve[i], lo, hi);
     PrintPicture(OutputChannel::Screen, "##.##### ", {NumberItem(curve[i])}, false);
-    WriteSpaces(column < 0 ? 0 : column % ScreenWidth);
-    PrintText(OutputChannel::Screen, "*");
+    WriteAsterisk(column < 0 ? 0 : column % ScreenWidth);
   }
   PrintBlankLine(OutputChannel::Screen);
 }

@@ -21,19 +21,18 @@ constexpr int FinestWrittenClass = 19;  // 13 phi; the 14 phi class is never wri
 constexpr char PercentPicture[] = "###.##,";
 constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
 
-// A laboratory number read in double quotes may hold commas and line ends,
-// which would split the line or shift its columns: they are written as blanks.
-std::string WithoutItemBreaks(std::string_view text) {
-  std::string kept(text);
-  for (char& c : kept) {
+// A text and its comma, one statement each ("text; ","; "), written in one
+// go from a reused buffer: a record line has 17 of them. A laboratory number
+// read in double quotes may hold commas and line ends, which would split the
+// line or shift its columns: they are written as blanks.
+void WriteTextItem(std::string_view text) {
+  static std::string item;
+  item.assign(text);
+  for (char& c : item) {
     if (c == ',' || c == '\r' || c == '\n') c = ' ';
   }
-  return kept;
-}
-
-void WriteTextItem(std::string_view text) {
-  PrintPlain(OutputChannel::ResultFile,
-             {{TextItem(WithoutItemBreaks(text)), Separator::Semicolon}, {TextItem(","), Separator::Semicolon}});
+  item += ',';
+  PrintText(OutputChannel::ResultFile, item, false);
 }
 
 const char* MethodWord(double exType) {

@@ -95,6 +95,13 @@ void ResultFileWrite(std::string_view bytes) {
   if (result.open) result.buffer.append(bytes);
 }
 
+std::string& ResultFileBuffer() {
+  if (result.open) return result.buffer;
+  static std::string dropped;
+  dropped.clear();
+  return dropped;
+}
+
 void ResultFileFlush() {
   if (!result.open || result.buffer.empty()) return;
   if (int errorNumber = WriteOut(result.buffer)) StopProgram(SystemErrorText(errorNumber));

@@ -155,6 +155,14 @@ void PrinterWrite(std::string_view bytes) {
   if (pending.size() >= LargeBuffer) Send();
 }
 
+std::string& PrinterBuffer() { return pending; }
+
+void PrinterWritten() {
+  if (pending.empty()) return;
+  if (printerFd < 0) Open();
+  if (pending.size() >= LargeBuffer) Send();
+}
+
 void PrinterClose() {
   if (printerFd < 0) return;
   Send();

@@ -4,12 +4,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/control_characters.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/screen.h"
 
@@ -103,10 +103,9 @@ void ConsoleWrite(std::string_view text) {
   // Texts of a sample file may hold control characters, which the terminal
   // would act on (a line end, a tab, an escape sequence) behind the back of
   // the row and column kept here: each is shown as a blank.
-  auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
-  if (std::any_of(text.begin(), text.end(), isControl)) {
+  if (HasControlCharacter(text)) {
     std::string shown(text);
-    std::replace_if(shown.begin(), shown.end(), isControl, ' ');
+    BlankControlCharacters(shown.data(), shown.size());
     ConsoleWrite(shown);
     return;
   }
@@ -123,6 +122,29 @@ void ConsoleWrite(std::string_view text) {
     }
   }
   SendIfLarge();
+}
+
+std::string& ConsoleBuffer() { return pending; }
+
+// Text appended in place that stays on the line is only counted; text that
+// runs on past the line's end or holds control characters is taken out
+// again and written as ConsoleWrite writes it.
+void ConsoleWritten(std::size_t from) {
+  const std::string_view text = std::string_view(pending).substr(from);
+  const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
+  if (text.empty() || (!wrapPending && text.size() <= room && !HasControlCharacter(text))) {
+    column += static_cast<int>(text.size());
+    if (column == ScreenWidth) {
+      column = ScreenWidth - 1;
+      wrapPending = true;
+    }
+    SendIfLarge();
+    return;
+  }
+  static std::string moved;  // reused: the screen's memory stays flat
+  moved.assign(text);
+  pending.resize(from);
+  ConsoleWrite(moved);
 }
 
 void ConsoleNewLine() {

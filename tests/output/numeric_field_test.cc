@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "output/numeric_field.h"
 
@@ -105,6 +106,29 @@ TEST(NumericField, WholeNumberRouteAgreesOnHalvesAndTies) {
       ASSERT_TRUE(SameText(carry));
       ASSERT_TRUE(SameText(std::nextafter(carry, INFINITY)));
       ASSERT_TRUE(SameText(std::nextafter(carry, -INFINITY)));
+    }
+  }
+}
+
+// Values printed again take the kept text: it must be the one of that very
+// value in that very field, never of a neighbour in the same slot, of the
+// same value in another field, or of -0.0 for 0.0.
+TEST(NumericField, ValuesPrintedAgainInOtherFieldsKeepTheirOwnTexts) {
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> hundredths(-2000, 12000);
+  std::vector<double> values = {0.0, -0.0, 1e9, -1e9, 1e300, NAN, INFINITY, 2.345, 99.995};
+  for (int n = 0; n < 2000; ++n) values.push_back(hundredths(random) / 100.0);
+  std::string kept;
+  std::string byDigits;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      const NumericField& field = Fields[(k + pass * (k % 5)) % FieldCount];
+      kept.clear();
+      byDigits.clear();
+      AppendNumericField(kept, values[k], field);
+      AppendNumericFieldByDigits(byDigits, values[k], field);
+      ASSERT_EQ(kept, byDigits) << "value " << values[k] << " pass " << pass << " field "
+                                << field.integerPositions << "." << field.decimalPlaces;
     }
   }
 }

@@ -96,6 +96,11 @@ const std::vector<PictureCase> kPictures = {
     // Repetition, and the stop before the next field when items run out.
     {"A##B##C", {NumberItem(1), NumberItem(2), NumberItem(3)}, "A 1B 2CA 3B"},
     {"Total = ##", {}, "Total = "},
+    // A field wider or narrower than its place in one pass, the next pass
+    // as usual.
+    {"A##B##C", {NumberItem(1), NumberItem(123), NumberItem(3)}, "A 1B%123CA 3B"},
+    {"##|\\  \\|", {NumberItem(5), TextItem("abcdef"), NumberItem(INFINITY), TextItem("x")},
+     " 5|abcd|% INF|x   |"},
     {"\\  \\=##;", {TextItem("ab"), NumberItem(1), TextItem("cdef"), NumberItem(2)},
      "ab  = 1;cdef= 2;"},
     // Items of the wrong kind fill the field's width as a text would.

@@ -23,6 +23,7 @@ void ResultFileCreate(std::string_view) {
   open = true;
 }
 void ResultFileWrite(std::string_view more) { bytes.append(more); }
+std::string& ResultFileBuffer() { return bytes; }
 void ResultFileFlush() { ++flushes; }
 void ResultFileClose() { open = false; }
 bool ResultFileIsOpen() { return open; }

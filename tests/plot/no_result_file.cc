@@ -4,6 +4,11 @@
 
 void ResultFileCreate(std::string_view) {}
 void ResultFileWrite(std::string_view) {}
+std::string& ResultFileBuffer() {
+  static std::string dropped;
+  dropped.clear();
+  return dropped;
+}
 void ResultFileFlush() {}
 void ResultFileClose() {}
 void ResultFileCloseAtStop() {}

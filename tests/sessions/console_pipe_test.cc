@@ -45,6 +45,22 @@ TEST(ConsoleFromPipe, ReadsAnswersAndKeysAsTyped) {
        std::string(80, 'x') + "\nxxxxx"},
       {"text written in pieces wraps at 80", {"text=" + std::string(75, 'x'), "text=" + std::string(10, 'y')},
        "", std::string(75, 'x') + "yyyyy\nyyyyy"},
+      // Text appended straight to the screen's buffer keeps the same rules.
+      {"appended text stays on its line", {"text=ab", "append=cd", "text=ef"}, "", "abcdef"},
+      {"appended text that ends the line", {"text=" + std::string(75, 'x'), "append=yyyyy", "text=z"}, "",
+       std::string(75, 'x') + "yyyyy\nz"},
+      {"appended text that runs on past the line",
+       {"text=" + std::string(75, 'x'), "append=" + std::string(10, 'y'), "text=z"}, "",
+       std::string(75, 'x') + "yyyyy\nyyyyyz"},
+      {"a pause after appended text that ran on",
+       {"text=" + std::string(75, 'x'), "append=" + std::string(10, 'y'), "pause", "text=done"}, "k",
+       std::string(75, 'x') + "yyyyy\nyyyyydone"},
+      {"a pause after appended text that ended the line",
+       {"text=" + std::string(75, 'x'), "append=yyyyy", "pause", "text=done"}, "k",
+       std::string(75, 'x') + "yyyyy\ndone"},
+      {"appended text after a full line", {"text=" + std::string(80, 'x'), "append=y"}, "",
+       std::string(80, 'x') + "\ny"},
+      {"appended control characters are blanks", {"append=a\tb\x1b" "c", "text=d"}, "", "a b cd"},
       {"a message on a line of its own", {"text=partial", "stop=Stopped here"}, "", "partial\nStopped here"},
   };
   for (const ScriptCase& c : cases) {

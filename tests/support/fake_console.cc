@@ -72,6 +72,15 @@ void ConsoleStart() {}
 void ConsoleWrite(std::string_view text) {
   for (char c : text) PutChar(c);
 }
+std::string& ConsoleBuffer() {
+  static std::string appended;
+  return appended;
+}
+void ConsoleWritten(std::size_t from) {
+  std::string& appended = ConsoleBuffer();
+  ConsoleWrite(std::string_view(appended).substr(from));
+  appended.clear();
+}
 void ConsoleNewLine() {
   wrapPending = false;
   ++row;

@@ -18,4 +18,6 @@ int FakePrintJobsClosed() { return jobsClosed; }
 
 void PrinterSetDestination(const std::string&) {}
 void PrinterWrite(std::string_view bytes) { printed.append(bytes); }
+std::string& PrinterBuffer() { return printed; }
+void PrinterWritten() {}
 void PrinterClose() { ++jobsClosed; }
