@@ -11,24 +11,15 @@
 #include <string>
 
 #include "app/options_dialogue.h"
+#include "app/record_loop.h"
 #include "app/settings.h"
 #include "bench/sample_records.h"
-#include "classification/class_percentages.h"
-#include "classification/classification_report.h"
-#include "classification/grain_size_statistics.h"
-#include "extrapolation/extension.h"
-#include "extrapolation/extrapolation_report.h"
-#include "extrapolation/initial_extrapolation.h"
-#include "extrapolation/working_curve.h"
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "samples/record_reader.h"
 #include "samples/result_line.h"
-#include "samples/sample_record.h"
-#include "samples/size_table.h"
 
 namespace {
 
@@ -64,24 +55,6 @@ struct ScreenToNull {
   }
 };
 
-// The steps of the record loop for one record (step 10, the key wait, is
-// off without pausing).
-void ProcessRecord(SampleRecord& record, SizeTable& table, WorkingCurve& curve) {
-  // As the record loop: the rest of the line after "$" is an empty item.
-  std::string firstField = ReadItem();
-  while (firstField.empty()) firstField = ReadItem();
-  ReadRecord(firstField, record);
-  if (!BuildSizeTable(record, table)) std::abort();  // every record here is accepted
-  const int16_t finestNonZeroClass = InitialExtrapolation(table);
-  ExtendToThirteenPhi(table, finestNonZeroClass);
-  ExtrapolationReport(record, table, curve);
-  const ClassPercentages percentages = ComputeClassPercentages(table);
-  const int16_t classCode = KOLVAN(percentages.gravel, percentages.sand, percentages.silt, percentages.clay);
-  const std::string verbalEquivalent = ClassificationReport(record, percentages, classCode, curve);
-  const GrainSizeStatistics statistics = GrainSizeStatisticsReport(curve);
-  WriteResultLine(record, percentages, verbalEquivalent, statistics, table);
-}
-
 void BM_WholeRecord(benchmark::State& state) {
   char scratch[] = "/tmp/grainsize_bench_XXXXXX";
   if (!mkdtemp(scratch)) std::abort();
@@ -89,9 +62,6 @@ void BM_WholeRecord(benchmark::State& state) {
   const std::string bytes = RepeatedExampleRecords(RecordsPerFile);
   SetPassOptions();
   PrinterSetDestination("/dev/null");
-  static SampleRecord record;
-  static SizeTable table;
-  static WorkingCurve curve;
   {
     ScreenToNull screen;
     int left = 0;
@@ -105,7 +75,9 @@ void BM_WholeRecord(benchmark::State& state) {
         left = RecordsPerFile;
         state.ResumeTiming();
       }
-      ProcessRecord(record, table, curve);
+      // The record loop's own steps: the next first field, then the record.
+      if (!NextRecordStart()) std::abort();
+      ProcessRecord();
       --left;
     }
   }
