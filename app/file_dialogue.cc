@@ -3,6 +3,7 @@
 #include "app/file_dialogue.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/answers.h"
 #include "app/pass_files.h"
@@ -16,6 +17,12 @@ PassFiles Files;
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
+
+// A fixed text and a name as two items of one line: a name too long for the
+// rest of the line starts a line of its own, as every plain item does.
+void PrintTexts(std::string_view text, std::string_view name) {
+  PrintPlain(Screen, {{TextItem(text), Separator::Semicolon}, {TextItem(name), Separator::EndOfLine}});
+}
 
 std::string AskDrive() {
   for (;;) {
@@ -50,7 +57,7 @@ void AskSampleFileName() {
     PrintText(Screen, "You will now be asked for a PATH then a FILENAME. If you don't know, leave");
     PrintText(Screen, "one or both blank and you will be shown a Directory screen.");
     Files.DataPath = AskPath();
-    PrintText(Screen, "Data Path =        " + Files.DataDrive + Files.DataPath);
+    PrintTexts("Data Path =        ", Files.DataDrive + Files.DataPath);
     Files.DataFileName = AskText("FILENAME to read?  ? ");
     if (!Files.DataFileName.empty()) return;
     ShowDirectory(Files.DataDrive + Files.DataPath);
@@ -84,17 +91,17 @@ void FileDialogue() {
     Files.DataPath = UpperCase(Files.DataPath);
     Files.DataFileName = UpperCase(Files.DataFileName);
     const std::string fullName = Files.DataDrive + Files.DataPath + Files.DataFileName;
-    PrintText(Screen, "Attempting to open " + fullName);
+    PrintTexts("Attempting to open ", fullName);
     ConsoleFlush();
     SampleFileOpen(fullName);
     if (SearchLabNumber()) {
       PrintBlankLine(Screen);
-      PrintText(Screen, " Found " + Files.NextFirstField);
+      PrintTexts(" Found ", Files.NextFirstField);
       return;
     }
     ConsoleBeep();
     PrintBlankLine(Screen);
-    PrintText(Screen, " Did NOT find " + Files.LabNumber);
+    PrintTexts(" Did NOT find ", Files.LabNumber);
     PrintText(Screen, " Please try again with another Lab Number.");
     SampleFileClose();
     PrintBlankLine(Screen);

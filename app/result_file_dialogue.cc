@@ -35,7 +35,8 @@ void ResultFileDialogue() {
   if (Files.DataFileName.size() > LongestFileName) {
     PrintBlankLine(Screen);
     PrintText(Screen, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-    PrintText(Screen, "CAN NOT Write output data to " + Files.OutputFileName);
+    PrintPlain(Screen, {{TextItem("CAN NOT Write output data to "), Separator::Semicolon},
+                        {TextItem(Files.OutputFileName), Separator::EndOfLine}});
     PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
     PrintText(Screen, "You must specify a new output file Path/Name!");
     ConsoleBeep();
@@ -43,10 +44,17 @@ void ResultFileDialogue() {
     PrintText(Screen, "Output data will be written to the following Path/File,");
     PrintText(Screen, "unless you enter another complete pathname.");
   }
-  std::string answer = AskText("Output Filename  [ " + Files.OutputFileName + " ] ");
+  // The answer has no prompt of its own: after "Redo from start" it is read
+  // again without the proposed name.
+  PrintPlain(Screen, {{TextItem("Output Filename  [ "), Separator::Semicolon},
+                      {TextItem(Files.OutputFileName), Separator::Semicolon},
+                      {TextItem(" ] "), Separator::Semicolon}});
+  std::string answer = AskText("");
   if (UpperCase(answer) == "Y") answer.clear();
   if (!answer.empty()) Files.OutputFileName = answer;
-  PrintText(Screen, "Attempting to open " + Files.OutputFileName + " for output.");
+  PrintPlain(Screen, {{TextItem("Attempting to open "), Separator::Semicolon},
+                      {TextItem(Files.OutputFileName), Separator::Semicolon},
+                      {TextItem(" for output."), Separator::EndOfLine}});
   ConsoleFlush();
   ResultFileCreate(Files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);

@@ -121,6 +121,48 @@ TEST(PassSession, LongSampleFileNameIsWarnedAboutButKept) {
   EXPECT_EQ(CrLfLines(ReadWholeFile(scratch / "M_SAMPLES.DATA")).size(), 2u);
 }
 
+TEST(PassSession, RefusedResultFileNameIsAskedAgainWithoutTheProposal) {
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "S.PG", ExampleRecord("AHE001"));
+  const SessionOutcome outcome = RunGrainsize(scratch, Options + "S.PG\nAHE001\n\na,b\n\nn\nq\n");
+  ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  EXPECT_NE(ScreenText(outcome.screen)
+                .find("\nOutput Filename  [ C:\\M_S.PG ] a,b\n"
+                      "Redo from start\n"
+                      "\n"
+                      "Attempting to open C:\\M_S.PG for output.\n"),
+            std::string::npos)
+      << ScreenText(outcome.screen);
+  EXPECT_EQ(CrLfLines(ReadWholeFile(scratch / "M_S.PG")).size(), 2u);
+}
+
+// A name longer than the rest of its line starts a new line; the fixed text
+// before it stays on its own.
+TEST(PassSession, NameTooLongForTheRestOfTheLineStartsANewLine) {
+  ScratchDirectory scratch;
+  const std::string directory(66, 'D');
+  std::filesystem::create_directory(scratch / directory);
+  WriteWholeFile(scratch / (directory + "/S.PG"), ExampleRecord("AHE001"));
+  const SessionOutcome outcome =
+      RunGrainsize(scratch, "n\nm\n0.8\n\n\n" + directory + "\nS.PG\nAHE001\n\n\nn\nq\n");
+  ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  const std::string name = "C:\\" + directory + "\\S.PG";
+  const std::string result = "C:\\" + directory + "\\M_S.PG";
+  EXPECT_NE(ScreenText(outcome.screen)
+                .find("\nData Path =\nC:\\" + directory + "\\\n"
+                      "FILENAME to read?  ? S.PG\n"
+                      "Initial LAB NUMBER eg 'AHE001'        ? AHE001\n"
+                      "Attempting to open\n" + name + "\n"),
+            std::string::npos)
+      << ScreenText(outcome.screen);
+  EXPECT_NE(ScreenText(outcome.screen)
+                .find("\nOutput Filename  [\n" + result + " ]\n"
+                      "Attempting to open\n" + result + "\n"
+                      " for output.\n"),
+            std::string::npos)
+      << ScreenText(outcome.screen);
+}
+
 TEST(PassSession, PausingWaitsAtEveryPointOfARecord) {
   ScratchDirectory scratch;
   WriteWholeFile(scratch / "S.PG", ExampleRecord("AHE001"));
