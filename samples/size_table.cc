@@ -41,12 +41,13 @@ void FillRecordClasses(const SampleRecord& record, SizeTable& table) {
   }
 }
 
-// The binary sum as it stands, as the lab's program took it: one that lies a
-// hair outside 99 or 101 (64.6, 81.7, 99.0 give 98.99999999999999) fails. A
-// sum that is not a number fails too.
+// The sum is taken to hundredths first: the frequencies are hundredths, and
+// their binary sum may lie a hair outside 99 or 101 (64.6, 81.7, 99.0 give
+// 98.99999999999999). A sum that is not a number fails.
 bool SumIsHundred(const SizeTable& table) {
   double T = 0;
   for (int i = 1; i <= table.N; ++i) T = T + table.FREQ[i];
+  T = std::floor(T * 100 + 0.5) / 100;
   return T >= 99 && T <= 101;
 }
 

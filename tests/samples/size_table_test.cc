@@ -100,7 +100,7 @@ TEST_F(SizeTableTest, FrequenciesAreRoundedToHundredths) {
   }
 }
 
-TEST_F(SizeTableTest, SumCheckTakesTheBinarySumAsItStands) {
+TEST_F(SizeTableTest, SumCheckTakesTheSumToHundredths) {
   const struct {
     std::vector<std::string> cumulatives;
     bool accepted;
@@ -112,8 +112,8 @@ TEST_F(SizeTableTest, SumCheckTakesTheBinarySumAsItStands) {
       {{"101.01"}, false},
       {{"98.9"}, false},
       {{"101.2"}, false},
-      {{"64.6", "81.7", "99.0"}, false},     // 98.99999999999999
-      {{"99.28", "99.82", "101.0"}, false},  // 101.00000000000001
+      {{"64.6", "81.7", "99.0"}, true},     // 98.99999999999999 before rounding
+      {{"99.28", "99.82", "101.0"}, true},  // 101.00000000000001 before rounding
       {{""}, false},
       {{"1E999"}, false},                   // a sum that is not finite
       {{"1E999", "0"}, false},
