@@ -106,14 +106,19 @@ std::string& PlatformBuffer(OutputChannel channel) {
 
 // The text appended to the platform buffer from `from` on, the line ended
 // when asked, taken as written.
-void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, bool endLine) {
+// Text sure to hold no control character is not looked through for one.
+void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, bool endLine,
+                    bool mayHoldControlCharacter) {
   switch (channel) {
     case OutputChannel::Screen:
-      ConsoleWritten(from);
+      if (mayHoldControlCharacter)
+        ConsoleWritten(from);
+      else
+        ConsoleWrittenPrintable(from);
       if (endLine) ConsoleNewLine();
       return;
     case OutputChannel::Printer:
-      MakePrintable(out, from);
+      if (mayHoldControlCharacter) MakePrintable(out, from);
       printerColumn += static_cast<int>(out.size() - from);
       break;
     case OutputChannel::ResultFile:
@@ -186,8 +191,8 @@ void PrintPicture(OutputChannel channel, std::string_view picture, const PrintIt
                   std::size_t count, bool endLine) {
   std::string& out = PlatformBuffer(channel);
   const std::size_t from = out.size();
-  AppendPictureText(out, picture, items, count);
-  PictureWritten(channel, out, from, endLine);
+  const bool mayHoldControlCharacter = AppendPictureText(out, picture, items, count);
+  PictureWritten(channel, out, from, endLine, mayHoldControlCharacter);
 }
 
 void PrintPicture(OutputChannel channel, std::string_view picture,

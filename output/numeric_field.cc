@@ -322,19 +322,31 @@ RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
 
 }  // namespace
 
+namespace {
+
+// A value not kept yet: its text made in its slot. Out of line, so that the
+// path of a kept text (most of them) saves and restores no registers.
+[[gnu::noinline]] std::string_view MakeRememberedText(double value, const NumericField& field,
+                                                     RememberedField& slot, std::uint64_t bits,
+                                                     std::uint64_t key) {
+  WholeNumberField parts;
+  if (!TakeWholeNumberRoute(value, field, parts) || parts.width > LongestRemembered) return {};
+  std::memset(slot.text, ' ', LongestRemembered);
+  WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
+  slot.bits = bits;
+  slot.field = key;
+  slot.length = static_cast<std::uint8_t>(parts.width);
+  return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
+}
+
+}  // namespace
+
 std::string_view ShortNumericFieldText(double value, const NumericField& field) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const std::uint64_t key = FieldKey(field);
   RememberedField& slot = SlotOf(bits, key);
-  if (slot.length == 0 || slot.bits != bits || slot.field != key) {
-    WholeNumberField parts;
-    if (!TakeWholeNumberRoute(value, field, parts) || parts.width > LongestRemembered) return {};
-    std::memset(slot.text, ' ', LongestRemembered);
-    WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
-    slot.bits = bits;
-    slot.field = key;
-    slot.length = static_cast<std::uint8_t>(parts.width);
-  }
+  if (slot.length == 0 || slot.bits != bits || slot.field != key)
+    return MakeRememberedText(value, field, slot, bits, key);
   return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
 }
 

@@ -8,6 +8,7 @@
 
 #include "output/numeric_field.h"
 #include "output/plain_number.h"
+#include "platform/control_characters.h"
 
 namespace {
 
@@ -85,12 +86,14 @@ struct ParsedPicture {
   std::vector<Segment> segments;  // the last one has no field
   bool hasField = false;
   std::size_t fieldCount = 0;
+  bool hasControlCharacter = false;  // in the picture itself
 };
 
 ParsedPicture Parse(std::string_view picture) {
   ParsedPicture parsed;
   parsed.parsed = true;
   parsed.text = picture;
+  parsed.hasControlCharacter = HasControlCharacter(picture);
   std::size_t at = 0;
   for (;;) {
     Segment segment;
@@ -137,6 +140,28 @@ const ParsedPicture& ParsedPictureOf(std::string_view picture) {
 
 // ---- A whole pass in place ----
 
+// A field's text (at most 15 bytes) copied as two words that may overlap:
+// plain moves where a library call per field would cost several times more.
+void CopyShortText(char* place, std::string_view text) {
+  const char* from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    std::uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + size - 8, 8);
+    std::memcpy(place, &first, 8);
+    std::memcpy(place + size - 8, &last, 8);
+  } else if (size >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + size - 4, 4);
+    std::memcpy(place, &first, 4);
+    std::memcpy(place + size - 4, &last, 4);
+  } else {
+    for (std::size_t k = 0; k < size; ++k) place[k] = from[k];
+  }
+}
+
 // A field's text written over its place in a copy of the picture, when it is
 // exactly as wide as the field is there (a number that fits, a text field):
 // false otherwise (an overflow, a value that is not finite, an item of the
@@ -145,7 +170,7 @@ bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item) {
   if (field.kind == FieldKind::Numeric && item.kind != ItemKind::Text) {
     const std::string_view text = ShortNumericFieldText(item.number, field.numeric);
     if (text.size() != field.length) return false;
-    std::memcpy(place, text.data(), text.size());
+    CopyShortText(place, text);
     return true;
   }
   if (field.kind != FieldKind::Text || item.kind != ItemKind::Text) return false;
@@ -187,11 +212,22 @@ std::size_t AppendPass(std::string& out, std::string_view picture, const ParsedP
   return next;
 }
 
+// Numbers and blanks are printable: only the picture's own text and the
+// text items can bring a control character.
+bool AnyTextHasControlCharacter(const PrintItem* items, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (items[k].kind == ItemKind::Text && HasControlCharacter(items[k].text)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
+bool AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
                        std::size_t count) {
   const ParsedPicture& parsed = ParsedPictureOf(picture);
+  const bool mayHoldControlCharacter =
+      parsed.hasControlCharacter || AnyTextHasControlCharacter(items, count);
   std::size_t next = 0;  // the next item
   for (;;) {
     const bool whole = parsed.hasField && count - next >= parsed.fieldCount &&
@@ -202,7 +238,7 @@ void AppendPictureText(std::string& out, std::string_view picture, const PrintIt
       next = AppendPass(out, picture, parsed, items, count, next);
     // A picture without fields is written once; one with fields is repeated
     // while items remain (output stops before the field that has none).
-    if (next == count || !parsed.hasField) return;
+    if (next == count || !parsed.hasField) return mayHoldControlCharacter;
   }
 }
 

@@ -16,6 +16,8 @@
 std::string PictureText(std::string_view picture, const PrintItem* items, std::size_t count);
 std::string PictureText(std::string_view picture, std::initializer_list<PrintItem> items);
 
-// The same text appended to out (the channels reuse one buffer).
-void AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
+// The same text appended to out (the channels reuse one buffer). False when
+// the text appended is sure to hold no control character (neither the
+// picture nor a text item has one), so that it need not be looked through.
+bool AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
                        std::size_t count);

@@ -24,6 +24,9 @@ void ConsoleWrite(std::string_view text);
 // takes the text appended as ConsoleWrite takes its text.
 std::string& ConsoleBuffer();
 void ConsoleWritten(std::size_t from);
+// The same for text known to hold no control character: it is not looked
+// through for one.
+void ConsoleWrittenPrintable(std::size_t from);
 // Ends the line: the cursor moves to column 0 of the next row.
 void ConsoleNewLine();
 // Clears the screen and puts the cursor at row 1, column 0.

@@ -129,10 +129,12 @@ std::string& ConsoleBuffer() { return pending; }
 // Text appended in place that stays on the line is only counted; text that
 // runs on past the line's end or holds control characters is taken out
 // again and written as ConsoleWrite writes it.
-void ConsoleWritten(std::size_t from) {
+namespace {
+void TakeWritten(std::size_t from, bool mayHoldControlCharacter) {
   const std::string_view text = std::string_view(pending).substr(from);
   const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
-  if (text.empty() || (!wrapPending && text.size() <= room && !HasControlCharacter(text))) {
+  if (text.empty() ||
+      (!wrapPending && text.size() <= room && !(mayHoldControlCharacter && HasControlCharacter(text)))) {
     column += static_cast<int>(text.size());
     if (column == ScreenWidth) {
       column = ScreenWidth - 1;
@@ -146,6 +148,10 @@ void ConsoleWritten(std::size_t from) {
   pending.resize(from);
   ConsoleWrite(moved);
 }
+}  // namespace
+
+void ConsoleWritten(std::size_t from) { TakeWritten(from, true); }
+void ConsoleWrittenPrintable(std::size_t from) { TakeWritten(from, false); }
 
 void ConsoleNewLine() {
   wrapPending = false;

@@ -137,6 +137,16 @@ TEST_F(Channels, SameStatementSameCharactersEverywhere) {
   EXPECT_EQ(ResultFileStubBytes(), line + "\r\n");
 }
 
+// A control character would be a command to the printer: one brought by a
+// text item or by the picture itself is printed as a blank, the rest of a
+// picture line is sent as it stands.
+TEST_F(Channels, PictureControlCharactersReachThePrinterAsBlanks) {
+  PrintPicture(OutputChannel::Printer, "\\   \\ ##.##", {TextItem("a\fb"), NumberItem(1.5)});
+  PrintPicture(OutputChannel::Printer, "#\x1b|", {NumberItem(7)});
+  PrintPicture(OutputChannel::Printer, "\\  \\=#", {TextItem("ok"), NumberItem(2)});
+  EXPECT_EQ(FakePrinter(), "a b    1.50\r\n7 |\r\nok  =2\r\n");
+}
+
 TEST_F(Channels, NewPrinterPageAndBlankLines) {
   PrintText(OutputChannel::Printer, "end", false);
   NewPrinterPage();

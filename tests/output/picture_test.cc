@@ -129,4 +129,29 @@ TEST(Picture, AppendKeepsWhatWasThere) {
   EXPECT_EQ(text, "x=3.3");
 }
 
+// The channels look through the text appended for control characters only
+// when the append says it may hold one: it must never say no when it does.
+TEST(Picture, AppendSaysWhetherTheTextMayHoldAControlCharacter) {
+  struct Case {
+    std::string picture;
+    std::vector<PrintItem> items;
+    bool mayHold;
+  };
+  const std::vector<Case> cases = {
+      {"\\   \\ ##.##", {TextItem("ab"), NumberItem(-1.5)}, false},
+      {"\\   \\ ##.##", {TextItem("a\tb"), NumberItem(1.5)}, true},
+      {"\\   \\", {TextItem("abcdefg\x7f")}, true},  // cut off by the field, still counted
+      {"##.##", {TextItem("\x1b[2J")}, true},    // a text in a numeric field
+      {"\\ \\ ##", {NumberItem(1e300), WholeItem(-3)}, false},
+      {"#\f", {NumberItem(1)}, true},            // the picture's own literal
+      {"total\r\n", {}, true},
+      {"##|", {NumberItem(1), NumberItem(2), TextItem("x\ny")}, true},  // an item of a repetition
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    EXPECT_EQ(AppendPictureText(text, c.picture, c.items.data(), c.items.size()), c.mayHold)
+        << c.picture;
+  }
+}
+
 }  // namespace

@@ -81,6 +81,7 @@ void ConsoleWritten(std::size_t from) {
   ConsoleWrite(std::string_view(appended).substr(from));
   appended.clear();
 }
+void ConsoleWrittenPrintable(std::size_t from) { ConsoleWritten(from); }
 void ConsoleNewLine() {
   wrapPending = false;
   ++row;
