@@ -142,6 +142,9 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 
 // ---- The whole-number route ----
 
+// The steps of the route are forced inline (always_inline) into the making
+// of a kept text: its parts then stay in registers, not in memory between
+// calls, and a record makes some 75 texts this way.
 namespace {
 
 // Values below this, at up to this many places, are a whole number of
@@ -157,7 +160,7 @@ constexpr std::uint64_t PowerOfTen[] = {
 // number / 10^k for k from 0 to 17. Each divisor a constant, which the
 // compiler turns into a multiplication: a division by a variable takes many
 // times longer, and every number of a report takes two of these.
-std::uint64_t DivideByPowerOfTen(std::uint64_t number, int k) {
+[[gnu::always_inline]] inline std::uint64_t DivideByPowerOfTen(std::uint64_t number, int k) {
   switch (k) {
     case 0: return number;
     case 1: return number / 10ULL;
@@ -249,7 +252,7 @@ struct WholeNumberField {
 
 // False for a value the whole-number route does not take: not finite, too
 // large, too many places, or an overflow to the exponent form.
-bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberField& parts) {
+[[gnu::always_inline]] inline bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberField& parts) {
   if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces)
     return false;
   parts.negative = value < 0.0;  // -0.0 is not
@@ -268,7 +271,7 @@ bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberFi
 
 // Writes the field's text into the width blanks before end, from the right:
 // the places, the point, the whole digits, then what stands before them.
-void WriteWholeNumberField(char* end, const WholeNumberField& parts, const NumericField& field) {
+[[gnu::always_inline]] inline void WriteWholeNumberField(char* end, const WholeNumberField& parts, const NumericField& field) {
   char* first = end;
   if (field.hasPoint) {
     const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
