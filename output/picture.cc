@@ -53,7 +53,8 @@ void AppendTextField(std::string& out, std::string_view text, std::size_t width)
   }
 }
 
-void AppendField(std::string& out, const Field& field, const PrintItem& item) {
+// `control` is set when a text written may hold a control character.
+void AppendField(std::string& out, const Field& field, const PrintItem& item, bool& control) {
   if (field.kind == FieldKind::Numeric && item.kind != ItemKind::Text) {
     AppendNumericField(out, item.number, field.numeric);
     return;
@@ -61,6 +62,7 @@ void AppendField(std::string& out, const Field& field, const PrintItem& item) {
   // A mismatched item fills the field's width as a text field would.
   std::size_t width = field.length;
   if (item.kind == ItemKind::Text) {
+    control = control || HasControlCharacter(item.text);
     AppendTextField(out, item.text, width);
   } else {
     std::string plain = item.kind == ItemKind::Whole
@@ -166,7 +168,7 @@ void CopyShortText(char* place, std::string_view text) {
 // exactly as wide as the field is there (a number that fits, a text field):
 // false otherwise (an overflow, a value that is not finite, an item of the
 // other kind), and the pass is made piece by piece instead.
-bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item) {
+bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item, bool& control) {
   if (field.kind == FieldKind::Numeric && item.kind != ItemKind::Text) {
     const std::string_view text = ShortNumericFieldText(item.number, field.numeric);
     if (text.size() != field.length) return false;
@@ -175,6 +177,7 @@ bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item) {
   }
   if (field.kind != FieldKind::Text || item.kind != ItemKind::Text) return false;
   const std::size_t kept = item.text.size() < field.length ? item.text.size() : field.length;
+  control = control || HasControlCharacter(item.text);
   std::memcpy(place, item.text.data(), kept);
   std::memset(place + kept, ' ', field.length - kept);
   return true;
@@ -185,14 +188,14 @@ bool WriteFieldInPlace(char* place, const Field& field, const PrintItem& item) {
 // picture is copied whole and the fields written over their places. False,
 // with out as it was, where a field's text is of another width.
 bool AppendWholePass(std::string& out, std::string_view picture, const ParsedPicture& parsed,
-                     const PrintItem* items) {
+                     const PrintItem* items, bool& control) {
   const std::size_t start = out.size();
   out.append(picture);
   std::size_t next = 0;
   for (const Segment& segment : parsed.segments) {
     if (segment.field.kind == FieldKind::None) break;
     char* place = out.data() + start + segment.literalStart + segment.literalLength;
-    if (!WriteFieldInPlace(place, segment.field, items[next++])) {
+    if (!WriteFieldInPlace(place, segment.field, items[next++], control)) {
       out.resize(start);
       return false;
     }
@@ -202,23 +205,14 @@ bool AppendWholePass(std::string& out, std::string_view picture, const ParsedPic
 
 // One pass piece by piece, from the item `next` on; returns the next item.
 std::size_t AppendPass(std::string& out, std::string_view picture, const ParsedPicture& parsed,
-                       const PrintItem* items, std::size_t count, std::size_t next) {
+                       const PrintItem* items, std::size_t count, std::size_t next, bool& control) {
   for (const Segment& segment : parsed.segments) {
     if (segment.literalLength > 0) out.append(picture.data() + segment.literalStart, segment.literalLength);
     if (segment.field.kind == FieldKind::None) break;  // the end of the picture
     if (next == count) break;
-    AppendField(out, segment.field, items[next++]);
+    AppendField(out, segment.field, items[next++], control);
   }
   return next;
-}
-
-// Numbers and blanks are printable: only the picture's own text and the
-// text items can bring a control character.
-bool AnyTextHasControlCharacter(const PrintItem* items, std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k) {
-    if (items[k].kind == ItemKind::Text && HasControlCharacter(items[k].text)) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -226,16 +220,17 @@ bool AnyTextHasControlCharacter(const PrintItem* items, std::size_t count) {
 bool AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
                        std::size_t count) {
   const ParsedPicture& parsed = ParsedPictureOf(picture);
-  const bool mayHoldControlCharacter =
-      parsed.hasControlCharacter || AnyTextHasControlCharacter(items, count);
+  // Numbers and blanks are printable: only the picture's own text and the
+  // texts written can bring a control character.
+  bool mayHoldControlCharacter = parsed.hasControlCharacter;
   std::size_t next = 0;  // the next item
   for (;;) {
     const bool whole = parsed.hasField && count - next >= parsed.fieldCount &&
-                       AppendWholePass(out, picture, parsed, items + next);
+                       AppendWholePass(out, picture, parsed, items + next, mayHoldControlCharacter);
     if (whole)
       next += parsed.fieldCount;
     else
-      next = AppendPass(out, picture, parsed, items, count, next);
+      next = AppendPass(out, picture, parsed, items, count, next, mayHoldControlCharacter);
     // A picture without fields is written once; one with fields is repeated
     // while items remain (output stops before the field that has none).
     if (next == count || !parsed.hasField) return mayHoldControlCharacter;
