@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/descriptor_write.h"
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/program_stop.h"
@@ -26,19 +27,11 @@ struct ResultFileState {
 };
 ResultFileState result;
 
-// Writes all of `bytes`, resuming after partial writes and interruptions.
+// Writes all of `bytes`; on a failure errno says why.
 bool WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = write(result.descriptor, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) {
-      errno = ENOSPC;  // a device that accepts nothing more is full
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+  const int failure = WriteAllBytes(result.descriptor, bytes);
+  if (failure != 0) errno = failure;
+  return failure == 0;
 }
 
 void CloseDescriptor() {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/descriptor_write.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
 
@@ -124,23 +125,15 @@ void WaitForCommand() {
   }
 }
 void Send() {
-  std::size_t sent = 0;
-  while (sent < pending.size()) {
-    const ssize_t n = write(printerFd, pending.data() + sent, pending.size() - sent);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EPIPE) {
-      // The command has gone: its exit status says more than the broken pipe.
-      close(printerFd);
-      printerFd = -1;
-      if (printCommand > 0) WaitForCommand();
-      PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
-    } else {
-      PrinterFailed(std::strerror(n < 0 ? errno : EIO));
-    }
+  const int failure = WriteAllBytes(printerFd, pending);
+  if (failure == EPIPE) {
+    // The command has gone: its exit status says more than the broken pipe.
+    close(printerFd);
+    printerFd = -1;
+    if (printCommand > 0) WaitForCommand();
+    PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
   }
+  if (failure != 0) PrinterFailed(std::strerror(failure));
   pending.clear();
 }
 

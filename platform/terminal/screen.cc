@@ -1,6 +1,5 @@
 // The 80-column screen on standard output: VT100/ANSI controls, the row and
 // column kept here whatever the terminal's width, output buffered in memory.
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/descriptor_write.h"
 #include "platform/control_characters.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/screen.h"
@@ -66,24 +66,9 @@ bool ScreenSend() {
     pending.clear();
     return false;
   }
-  std::size_t sent = 0;
-  while (sent < pending.size()) {
-    const ssize_t n = write(STDOUT_FILENO, pending.data() + sent, pending.size() - sent);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      struct pollfd out {STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else {
-      sendErrno = n < 0 ? errno : EIO;
-      pending.clear();
-      return false;
-    }
-  }
+  sendErrno = WriteAllBytes(STDOUT_FILENO, pending);
   pending.clear();
-  return true;
+  return sendErrno == 0;
 }
 
 const char* ScreenError() { return sendErrno ? std::strerror(sendErrno) : ""; }
