@@ -15,8 +15,8 @@ constexpr int RecordedFields[4] = {18, 17, 19, 20};
 // The texts of one report, in the order gravel, sand, silt, clay for the rows.
 struct ReportLayout {
   const char* heading;
-  const char* rowPictures[4];
-  const char* totalPicture;
+  Picture rowPictures[4];
+  Picture totalPicture;
   const char* classificationText;
 };
 constexpr ReportLayout ScreenLayout = {

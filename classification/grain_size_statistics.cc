@@ -9,7 +9,7 @@
 #include "output/channel.h"
 
 namespace {
-constexpr char StatisticsPicture[] = "       \\                \\ =#####.##";
+constexpr Picture StatisticsPicture = "       \\                \\ =#####.##";
 
 // The curve never holds more points than its array.
 int PointCount(const WorkingCurve& curve) {

@@ -13,7 +13,7 @@ namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 constexpr OutputChannel Printer = OutputChannel::Printer;
 constexpr int ReportClasses = 20;
-constexpr char FieldPicture[] = "\\         \\";  // a text field 11 wide
+constexpr Picture FieldPicture = "\\         \\";  // a text field 11 wide
 // The record fields under each heading line.
 constexpr int IdentityFields[] = {1, 2, 3, 4, 5, 9, 10};
 constexpr int PositionFields[] = {11, 12, 13, 14, 15, 16};
@@ -30,7 +30,7 @@ const char* MethodPhrase() {
   return method == nullptr ? "" : method->phrase;
 }
 
-void PrintRows(OutputChannel channel, std::string_view picture, const SizeTable& table) {
+void PrintRows(OutputChannel channel, const Picture& picture, const SizeTable& table) {
   for (int i = 1; i <= ReportClasses; ++i) {
     PrintPicture(channel, picture,
                  {NumberItem(table.PHI[i]), NumberItem(table.FREQ[i]),

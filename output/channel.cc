@@ -187,15 +187,15 @@ void PrintPlain(OutputChannel channel, std::initializer_list<PlainItem> items) {
   PrintPlain(channel, items.begin(), items.size());
 }
 
-void PrintPicture(OutputChannel channel, std::string_view picture, const PrintItem* items,
+void PrintPicture(OutputChannel channel, const Picture& picture, const PrintItem* items,
                   std::size_t count, bool endLine) {
   std::string& out = PlatformBuffer(channel);
   const std::size_t from = out.size();
-  const bool mayHoldControlCharacter = AppendPictureText(out, picture, items, count);
+  const bool mayHoldControlCharacter = AppendPicture(out, picture, items, count);
   PictureWritten(channel, out, from, endLine, mayHoldControlCharacter);
 }
 
-void PrintPicture(OutputChannel channel, std::string_view picture,
+void PrintPicture(OutputChannel channel, const Picture& picture,
                   std::initializer_list<PrintItem> items, bool endLine) {
   PrintPicture(channel, picture, items.begin(), items.size(), endLine);
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "output/picture.h"
 #include "output/print_item.h"
 
 enum class OutputChannel { Screen, Printer, ResultFile };
@@ -17,9 +18,9 @@ enum class OutputChannel { Screen, Printer, ResultFile };
 void PrintPlain(OutputChannel channel, const PlainItem* items, std::size_t count);
 void PrintPlain(OutputChannel channel, std::initializer_list<PlainItem> items);
 // A picture statement; with endLine false the line stays open.
-void PrintPicture(OutputChannel channel, std::string_view picture, const PrintItem* items,
+void PrintPicture(OutputChannel channel, const Picture& picture, const PrintItem* items,
                   std::size_t count, bool endLine = true);
-void PrintPicture(OutputChannel channel, std::string_view picture,
+void PrintPicture(OutputChannel channel, const Picture& picture,
                   std::initializer_list<PrintItem> items, bool endLine = true);
 // Shorthands for the commonest plain statements: one text, then the line end
 // (or ";" with endLine false), and an empty line.

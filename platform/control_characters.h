@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-inline bool IsControlCharacter(char c) {
+constexpr bool IsControlCharacter(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 

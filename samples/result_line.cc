@@ -18,7 +18,7 @@ constexpr int TitledFields = 26;
 constexpr int16_t FinestWrittenPhi = 13;
 constexpr int16_t CoarsestWrittenPhi = -5;
 constexpr int FinestWrittenClass = 19;  // 13 phi; the 14 phi class is never written
-constexpr char PercentPicture[] = "###.##,";
+constexpr Picture PercentPicture = "###.##,";
 constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
 
 // A text and its comma, one statement each ("text; ","; "), written in one
