@@ -14,6 +14,8 @@ constexpr OutputChannel Screen = OutputChannel::Screen;
 constexpr OutputChannel Printer = OutputChannel::Printer;
 constexpr int ReportClasses = 20;
 constexpr Picture FieldPicture = "\\         \\";  // a text field 11 wide
+constexpr Picture ScreenRowPicture = "      ##       ##.##       ##.##";
+constexpr Picture PrinterRowPicture = "           ##       ##.##       ##.##";
 // The record fields under each heading line.
 constexpr int IdentityFields[] = {1, 2, 3, 4, 5, 9, 10};
 constexpr int PositionFields[] = {11, 12, 13, 14, 15, 16};
@@ -64,7 +66,7 @@ void ScreenReport(const SampleRecord& record, const SizeTable& table) {
   PrintText(Screen, "              Original    Revised", false);
   PrintText(Screen, MethodPhrase());
   PrintText(Screen, "  Phi Size    Freq. %     Freq. %");
-  PrintRows(Screen, "      ##       ##.##       ##.##", table);
+  PrintRows(Screen, ScreenRowPicture, table);
   PrintBlankLine(Screen);
 }
 
@@ -88,7 +90,7 @@ void PrinterReport(const SampleRecord& record, const SizeTable& table) {
   PrintText(Printer, MethodPhrase());
   PrintText(Printer, "       Phi Size    Freq. %     Freq. %");
   PrintBlankLine(Printer);
-  PrintRows(Printer, "           ##       ##.##       ##.##", table);
+  PrintRows(Printer, PrinterRowPicture, table);
   PrintBlankLine(Printer);
 }
 

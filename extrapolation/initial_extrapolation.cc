@@ -11,6 +11,10 @@
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
+constexpr Picture MeasurablePicture = "The smallest measurable fraction is ## Phi with a value of ##.##%";
+constexpr Picture ChangedPicture = "##.## has been changed to ##.##";
+constexpr Picture UnchangedPicture = "The ## Phi fraction was zero so it needed no change.";
+constexpr Picture NonZeroPicture = "The smallest non-zero fraction is ## Phi with a value of ##.##%";
 
 // The classes in use, kept inside the table whatever N holds.
 int ClassesInUse(const SizeTable& table) {
@@ -48,16 +52,14 @@ int16_t InitialExtrapolation(SizeTable& table) {
   const double raised = q > 0 ? measured / q : 0;
   if (measured > 0 && q > 0 && std::isfinite(raised)) {
     table.WorkingFrequency[K] = raised;
-    PrintPicture(Screen, "The smallest measurable fraction is ## Phi with a value of ##.##%",
-                 {WholeItem(Settings.KPHI), NumberItem(measured)});
-    PrintPicture(Screen, "##.## has been changed to ##.##", {NumberItem(measured), NumberItem(raised)});
+    PrintPicture(Screen, MeasurablePicture, {WholeItem(Settings.KPHI), NumberItem(measured)});
+    PrintPicture(Screen, ChangedPicture, {NumberItem(measured), NumberItem(raised)});
     PrintBlankLine(Screen);
   } else {
-    PrintPicture(Screen, "The ## Phi fraction was zero so it needed no change.",
-                 {WholeItem(Settings.KPHI)});
+    PrintPicture(Screen, UnchangedPicture, {WholeItem(Settings.KPHI)});
     PrintBlankLine(Screen);
   }
-  PrintPicture(Screen, "The smallest non-zero fraction is ## Phi with a value of ##.##%",
+  PrintPicture(Screen, NonZeroPicture,
                {NumberItem(table.PHI[finest]), NumberItem(table.WorkingFrequency[finest])});
   return finest;
 }

@@ -77,8 +77,14 @@ bool WriteFieldInPlace(char* place, const PictureField& field, const PrintItem& 
   if (field.kind != PictureFieldKind::Text || item.kind != ItemKind::Text) return false;
   const std::size_t kept = item.text.size() < field.length ? item.text.size() : field.length;
   control = control || HasControlCharacter(item.text);
-  std::memcpy(place, item.text.data(), kept);
-  std::memset(place + kept, ' ', field.length - kept);
+  // The copy of the picture holds the field as "\  \": with its two ends
+  // made blanks, only the text is written over it.
+  place[0] = ' ';
+  place[field.length - 1] = ' ';
+  if (kept <= 15)
+    CopyShortText(place, item.text.substr(0, kept));
+  else
+    std::memcpy(place, item.text.data(), kept);
   return true;
 }
 
@@ -124,13 +130,13 @@ std::size_t AppendPass(std::string& out, std::string_view picture, const PrintIt
 
 }  // namespace
 
-bool AppendPicture(std::string& out, const Picture& picture, const PrintItem* items,
-                   std::size_t count) {
-  // Numbers and blanks are printable: only the picture's own text and the
-  // texts written can bring a control character.
-  bool mayHoldControlCharacter = picture.hasControlCharacter;
+namespace {
+
+// Every pass after a first whole one, and a first pass that is not whole:
+// the loop of passes in general.
+[[gnu::noinline]] bool AppendPasses(std::string& out, const Picture& picture, const PrintItem* items,
+                                    std::size_t count, std::size_t next, bool mayHoldControlCharacter) {
   const bool hasField = picture.fieldCount > 0;
-  std::size_t next = 0;  // the next item
   for (;;) {
     const bool whole = hasField && picture.fieldsKept && count - next >= picture.fieldCount &&
                        AppendWholePass(out, picture, items + next, mayHoldControlCharacter);
@@ -142,6 +148,20 @@ bool AppendPicture(std::string& out, const Picture& picture, const PrintItem* it
     // while items remain (output stops before the field that has none).
     if (next == count || !hasField) return mayHoldControlCharacter;
   }
+}
+
+}  // namespace
+
+bool AppendPicture(std::string& out, const Picture& picture, const PrintItem* items,
+                   std::size_t count) {
+  // Numbers and blanks are printable: only the picture's own text and the
+  // texts written can bring a control character.
+  bool mayHoldControlCharacter = picture.hasControlCharacter;
+  // Most statements are one whole pass: an item for each field.
+  if (count == picture.fieldCount && count > 0 && picture.fieldsKept &&
+      AppendWholePass(out, picture, items, mayHoldControlCharacter))
+    return mayHoldControlCharacter;
+  return AppendPasses(out, picture, items, count, 0, picture.hasControlCharacter);
 }
 
 bool AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,

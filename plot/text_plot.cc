@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int ScaleWidth = 70;
+// A constant of its own, not a temporary made at every line.
+constexpr Picture ValuePicture = "##.##### ";
 constexpr int LinesBetweenWaits = 20;
 constexpr std::string_view LineOfBlanks =
     "                                                                                ";  // ScreenWidth
@@ -63,7 +65,7 @@ void TextPlot(double lo, double hi, const double curve[], int16_t points) {
       if (Settings.PauseEachRecord) PressAnyKey();
     }
     const int column = PlotColumn(curve[i], lo, hi);
-    PrintPicture(OutputChannel::Screen, "##.##### ", {NumberItem(curve[i])}, false);
+    PrintPicture(OutputChannel::Screen, ValuePicture, {NumberItem(curve[i])}, false);
     WriteAsterisk(column < 0 ? 0 : column % ScreenWidth);
   }
   PrintBlankLine(OutputChannel::Screen);
