@@ -1,6 +1,4 @@
-// The program-wide operator settings and the version text.
+// The program-wide operator settings.
 #include "app/settings.h"
-
-const char VersionText[] = "072798.01 Y2K";
 
 OperatorSettings Settings;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // "072798.01 Y2K": shown in the banner and the report headings.
-extern const char VersionText[];
+inline constexpr char VersionText[] = "072798.01 Y2K";
 
 struct OperatorSettings {
   bool PrintedOutput = false;    // reports also go to the printer

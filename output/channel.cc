@@ -55,6 +55,14 @@ void Send(OutputChannel channel, std::string_view bytes) {
   }
 }
 
+// Text known to hold no control character goes as it stands.
+void WritePrintable(OutputChannel channel, std::string_view text) {
+  if (channel == OutputChannel::Screen)
+    ConsoleWritePrintable(text);
+  else
+    Send(channel, text);
+}
+
 void Write(OutputChannel channel, std::string_view text) {
   if (channel == OutputChannel::Screen) {
     ConsoleWrite(text);
@@ -201,9 +209,15 @@ void PrintPicture(OutputChannel channel, const Picture& picture,
 }
 
 // The plain statement of one text item, without the statement's loop.
-void PrintText(OutputChannel channel, std::string_view text, bool endLine) {
+void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine) {
   MakeRoomOnScreen(channel, text.size());
   Write(channel, text);
+  if (endLine) EndLine(channel);
+}
+
+void PrintText(OutputChannel channel, PrintableText text, bool endLine) {
+  MakeRoomOnScreen(channel, text.text.size());
+  WritePrintable(channel, text.text);
   if (endLine) EndLine(channel);
 }
 

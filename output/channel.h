@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "output/picture.h"
 #include "output/print_item.h"
+#include "platform/control_characters.h"
 
 enum class OutputChannel { Screen, Printer, ResultFile };
 
@@ -24,7 +26,26 @@ void PrintPicture(OutputChannel channel, const Picture& picture,
                   std::initializer_list<PrintItem> items, bool endLine = true);
 // Shorthands for the commonest plain statements: one text, then the line end
 // (or ";" with endLine false), and an empty line.
-void PrintText(OutputChannel channel, std::string_view text, bool endLine = true);
+//
+// A text written in quotes in the program is looked at for control
+// characters by the compiler (it must hold none); any other text is looked
+// at as it is written.
+struct PrintableText {
+  std::string_view text;
+  consteval PrintableText(const char* literal) : text(literal) {
+    for (char c : text) {
+      if (IsControlCharacter(c)) throw "a text of the program holds a control character";
+    }
+  }
+};
+void PrintText(OutputChannel channel, PrintableText text, bool endLine = true);
+void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine);
+// Not for texts in quotes, which take the form above.
+template <typename Text>
+  requires(std::is_convertible_v<const Text&, std::string_view> && !std::is_array_v<Text>)
+void PrintText(OutputChannel channel, const Text& text, bool endLine = true) {
+  PrintCheckedText(channel, std::string_view(text), endLine);
+}
 void PrintBlankLine(OutputChannel channel);
 // The new printer page: 12, 13, 10.
 void NewPrinterPage();

@@ -19,6 +19,9 @@ void ConsoleStart();
 // Writes printable text at the cursor. Text that reaches column 80 runs on
 // into the next line (the wrap happens when the next character arrives).
 void ConsoleWrite(std::string_view text);
+// The same for text known to hold no control character (the program's own
+// texts): it is not looked through for one.
+void ConsoleWritePrintable(std::string_view text);
 // The same without a copy: the screen's buffer, for the caller to append
 // text to, and then ConsoleWritten with the buffer's size before, which
 // takes the text appended as ConsoleWrite takes its text.

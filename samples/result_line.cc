@@ -21,18 +21,31 @@ constexpr int FinestWrittenClass = 19;  // 13 phi; the 14 phi class is never wri
 constexpr Picture PercentPicture = "###.##,";
 constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
 
-// A text and its comma, one statement each ("text; ","; "), written in one
-// go from a reused buffer: a record line has 17 of them. A laboratory number
-// read in double quotes may hold commas and line ends, which would split the
-// line or shift its columns: they are written as blanks.
-void WriteTextItem(std::string_view text) {
-  static std::string item;
-  item.assign(text);
-  for (char& c : item) {
-    if (c == ',' || c == '\r' || c == '\n') c = ' ';
+// A text and its comma, one statement each ("text; ","; "). A laboratory
+// number read in double quotes may hold commas and line ends, which would
+// split the line or shift its columns: they are written as blanks.
+void AppendTextItem(std::string& items, std::string_view text) {
+  const std::size_t start = items.size();
+  items.append(text);
+  for (std::size_t k = start; k < items.size(); ++k) {
+    const char c = items[k];
+    if (c == ',' || c == '\r' || c == '\n') items[k] = ' ';
   }
-  item += ',';
-  PrintText(OutputChannel::ResultFile, item, false);
+  items += ',';
+}
+
+// Texts and their commas written in one go from a reused buffer: a record
+// line has 17 of them.
+std::string& TextItems() {
+  static std::string items;
+  items.clear();
+  return items;
+}
+
+void WriteTextItem(std::string_view text) {
+  std::string& items = TextItems();
+  AppendTextItem(items, text);
+  PrintText(OutputChannel::ResultFile, items, false);
 }
 
 const char* MethodWord(double exType) {
@@ -81,7 +94,9 @@ void WriteResultLine(const SampleRecord& record, const ClassPercentages& percent
     StopProgram(NotFiniteText);
   }
 
-  for (int i = 1; i <= DescriptiveFields; ++i) WriteTextItem(record.field[i]);
+  std::string& descriptive = TextItems();
+  for (int i = 1; i <= DescriptiveFields; ++i) AppendTextItem(descriptive, record.field[i]);
+  PrintText(OutputChannel::ResultFile, descriptive, false);
   PrintPicture(OutputChannel::ResultFile, PercentPicture, shares, 4, false);
   WriteTextItem(verbalEquivalent);
   PrintPicture(OutputChannel::ResultFile, PercentPicture, measures, 5, false);

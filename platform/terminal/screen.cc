@@ -91,7 +91,18 @@ void ConsoleWrite(std::string_view text) {
   if (HasControlCharacter(text)) {
     std::string shown(text);
     BlankControlCharacters(shown.data(), shown.size());
-    ConsoleWrite(shown);
+    ConsoleWritePrintable(shown);
+    return;
+  }
+  ConsoleWritePrintable(text);
+}
+
+void ConsoleWritePrintable(std::string_view text) {
+  // Most texts end before the line does.
+  if (!wrapPending && text.size() < static_cast<std::size_t>(ScreenWidth - column)) {
+    pending.append(text);
+    column += static_cast<int>(text.size());
+    SendIfLarge();
     return;
   }
   while (!text.empty()) {

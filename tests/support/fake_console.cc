@@ -72,6 +72,7 @@ void ConsoleStart() {}
 void ConsoleWrite(std::string_view text) {
   for (char c : text) PutChar(c);
 }
+void ConsoleWritePrintable(std::string_view text) { ConsoleWrite(text); }
 std::string& ConsoleBuffer() {
   static std::string appended;
   return appended;
