@@ -149,7 +149,7 @@ void NextZone(OutputChannel channel) {
   if (width != 0 && width - zoneStart < ZoneWidth)
     EndLine(channel);
   else
-    Write(channel, ZoneBlanks.substr(0, zoneStart - column));
+    WritePrintable(channel, ZoneBlanks.substr(0, zoneStart - column));
 }
 
 // On the screen an item that does not fit the rest of a line that already

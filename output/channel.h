@@ -37,6 +37,12 @@ struct PrintableText {
       if (IsControlCharacter(c)) throw "a text of the program holds a control character";
     }
   }
+  // A part of such a text, as substr takes it.
+  constexpr PrintableText Part(std::size_t from, std::size_t count = std::string_view::npos) const {
+    PrintableText part = *this;
+    part.text = text.substr(from, count);
+    return part;
+  }
 };
 void PrintText(OutputChannel channel, PrintableText text, bool endLine = true);
 void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine);

@@ -15,12 +15,12 @@ constexpr int ScaleWidth = 70;
 // A constant of its own, not a temporary made at every line.
 constexpr Picture ValuePicture = "##.##### ";
 constexpr int LinesBetweenWaits = 20;
-constexpr std::string_view LineOfBlanks =
+constexpr PrintableText LineOfBlanks =
     "                                                                                ";  // ScreenWidth
-static_assert(LineOfBlanks.size() == ScreenWidth);
-constexpr std::string_view BlanksAndAsterisk =
+static_assert(LineOfBlanks.text.size() == ScreenWidth);
+constexpr PrintableText BlanksAndAsterisk =
     "                                                                                *";
-static_assert(BlanksAndAsterisk.size() == ScreenWidth + 1);
+static_assert(BlanksAndAsterisk.text.size() == ScreenWidth + 1);
 
 // The spaces before the asterisk run on over the line end like the screen's
 // own spacing: each piece fills at most the rest of the current line, so
@@ -30,7 +30,7 @@ void WriteSpaces(int count) {
     int rest = ScreenWidth - ChannelColumn(OutputChannel::Screen);
     if (rest <= 0) rest = ScreenWidth;
     const int piece = count < rest ? count : rest;
-    PrintText(OutputChannel::Screen, LineOfBlanks.substr(0, piece), false);
+    PrintText(OutputChannel::Screen, LineOfBlanks.Part(0, piece), false);
     count -= piece;
   }
 }
@@ -40,7 +40,7 @@ void WriteSpaces(int count) {
 void WriteAsterisk(int spaces) {
   const int column = ChannelColumn(OutputChannel::Screen);
   if (column + spaces + 1 <= ScreenWidth) {
-    PrintText(OutputChannel::Screen, BlanksAndAsterisk.substr(ScreenWidth - spaces));
+    PrintText(OutputChannel::Screen, BlanksAndAsterisk.Part(ScreenWidth - spaces));
     return;
   }
   WriteSpaces(spaces);
