@@ -43,7 +43,7 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 
 // A field's text (at most 15 bytes) copied as two words that may overlap:
 // plain moves where a library call per field would cost several times more.
-void CopyShortText(char* place, std::string_view text) {
+[[gnu::always_inline]] inline void CopyShortText(char* place, std::string_view text) {
   const char* from = text.data();
   const std::size_t size = text.size();
   if (size >= 8) {
