@@ -119,11 +119,14 @@ void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, b
                     bool mayHoldControlCharacter) {
   switch (channel) {
     case OutputChannel::Screen:
-      if (mayHoldControlCharacter)
+      if (mayHoldControlCharacter) {
         ConsoleWritten(from);
-      else
+        if (endLine) ConsoleNewLine();
+      } else if (endLine) {
+        ConsoleWrittenPrintableLine(from);
+      } else {
         ConsoleWrittenPrintable(from);
-      if (endLine) ConsoleNewLine();
+      }
       return;
     case OutputChannel::Printer:
       if (mayHoldControlCharacter) MakePrintable(out, from);

@@ -30,6 +30,9 @@ void ConsoleWritten(std::size_t from);
 // The same for text known to hold no control character: it is not looked
 // through for one.
 void ConsoleWrittenPrintable(std::size_t from);
+// The same, then the line ended as ConsoleNewLine ends it: the commonest
+// statement of a report in one call.
+void ConsoleWrittenPrintableLine(std::size_t from);
 // Ends the line: the cursor moves to column 0 of the next row.
 void ConsoleNewLine();
 // Clears the screen and puts the cursor at row 1, column 0.

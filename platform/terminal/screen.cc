@@ -42,6 +42,8 @@ int TerminalHeight() {
   return height;
 }
 
+// The cursor's row on the terminal stays at its last row while the rows
+// scroll away; without a terminal no row scrolls.
 void NextRow() {
   ++row;
   if (TerminalHeight() == 0 || terminalRow < height) ++terminalRow;
@@ -57,6 +59,15 @@ void StartWrappedLine() {
 
 void SendIfLarge() {
   if (pending.size() >= LargeBuffer) ConsoleFlush();
+}
+
+// The line end of ConsoleNewLine.
+void EndTheLine() {
+  wrapPending = false;
+  pending += '\n';
+  NextRow();
+  column = 0;
+  SendIfLarge();
 }
 }  // namespace
 
@@ -149,13 +160,17 @@ void TakeWritten(std::size_t from, bool mayHoldControlCharacter) {
 void ConsoleWritten(std::size_t from) { TakeWritten(from, true); }
 void ConsoleWrittenPrintable(std::size_t from) { TakeWritten(from, false); }
 
-void ConsoleNewLine() {
-  wrapPending = false;
-  pending += '\n';
-  NextRow();
-  column = 0;
-  SendIfLarge();
+void ConsoleWrittenPrintableLine(std::size_t from) {
+  // A line that fits is only ended: its column does not matter any more.
+  if (!wrapPending && pending.size() - from <= static_cast<std::size_t>(ScreenWidth - column)) {
+    EndTheLine();
+    return;
+  }
+  TakeWritten(from, false);
+  EndTheLine();
 }
+
+void ConsoleNewLine() { EndTheLine(); }
 
 void ConsoleClear() {
   pending += "\x1b[H\x1b[2J";

@@ -83,6 +83,10 @@ void ConsoleWritten(std::size_t from) {
   appended.clear();
 }
 void ConsoleWrittenPrintable(std::size_t from) { ConsoleWritten(from); }
+void ConsoleWrittenPrintableLine(std::size_t from) {
+  ConsoleWritten(from);
+  ConsoleNewLine();
+}
 void ConsoleNewLine() {
   wrapPending = false;
   ++row;
