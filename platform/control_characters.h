@@ -24,13 +24,24 @@ inline bool WordHasControlCharacter(const char* at) {
   return (((word - Ones * 32) & ~word) | ((deletes - Ones) & ~deletes)) & TopBits;
 }
 
-// True when any byte of text is a control character. A text of eight bytes
-// or more ends with the word of its last eight bytes, which may overlap the
-// word before: no byte-by-byte tail.
+// The same for the four bytes at `at`.
+inline bool ShortWordHasControlCharacter(const char* at) {
+  constexpr std::uint32_t Ones = 0x01010101U;
+  constexpr std::uint32_t TopBits = 0x80808080U;
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  const std::uint32_t deletes = word ^ (Ones * 127);
+  return (((word - Ones * 32) & ~word) | ((deletes - Ones) & ~deletes)) & TopBits;
+}
+
+// True when any byte of text is a control character. A text of four bytes
+// or more ends with the word of its last bytes, which may overlap the word
+// before: no byte-by-byte tail.
 inline bool HasControlCharacter(std::string_view text) {
   const char* at = text.data();
   const std::size_t size = text.size();
   if (size < 8) {
+    if (size >= 4) return ShortWordHasControlCharacter(at) || ShortWordHasControlCharacter(at + size - 4);
     for (std::size_t k = 0; k < size; ++k) {
       if (IsControlCharacter(at[k])) return true;
     }
