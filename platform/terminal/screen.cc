@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,9 @@ bool wrapPending = false; // column 80 reached; the next character starts a new 
 int terminalRow = 1;
 int sendErrno = 0;
 int height = -1;  // the terminal's rows, 0 when standard output is no terminal; -1 not yet known
+// The row the cursor stops at on the terminal as rows scroll away: its last
+// row, or none (the largest int) without a terminal; 0 while not yet known.
+int lastTerminalRow = 0;
 
 // Asked again at every flush: the operator may resize the window while the
 // program waits.
@@ -35,6 +39,7 @@ void LearnHeight() {
   } else {
     height = size.ws_row;
   }
+  lastTerminalRow = height == 0 ? INT_MAX : height;
 }
 
 int TerminalHeight() {
@@ -43,10 +48,15 @@ int TerminalHeight() {
 }
 
 // The cursor's row on the terminal stays at its last row while the rows
-// scroll away; without a terminal no row scrolls.
+// scroll away; without a terminal no row scrolls. Every line end comes here.
 void NextRow() {
   ++row;
-  if (TerminalHeight() == 0 || terminalRow < height) ++terminalRow;
+  if (terminalRow < lastTerminalRow) {
+    ++terminalRow;
+  } else if (lastTerminalRow == 0) {
+    LearnHeight();
+    if (terminalRow < lastTerminalRow) ++terminalRow;
+  }
 }
 
 // The line is full and more text arrives: it runs on into the next line.
