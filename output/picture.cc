@@ -106,6 +106,28 @@ bool AppendWholePass(std::string& out, const Picture& picture, const PrintItem* 
   return true;
 }
 
+// The same for a picture of numeric fields only, the commonest: a lean loop
+// of its own.
+bool AppendNumericPass(std::string& out, const Picture& picture, const PrintItem* items) {
+  const std::size_t start = out.size();
+  out.append(picture.text);
+  char* const copy = out.data() + start;
+  for (std::size_t k = 0; k < picture.fieldCount; ++k) {
+    const PictureField& field = picture.fields[k];
+    if (items[k].kind == ItemKind::Text) {
+      out.resize(start);
+      return false;
+    }
+    const std::string_view text = ShortNumericFieldText(items[k].number, field.numeric);
+    if (text.size() != field.length) {
+      out.resize(start);
+      return false;
+    }
+    CopyShortText(copy + field.at, text);
+  }
+  return true;
+}
+
 // One pass piece by piece, from the item `next` on, going through the
 // picture's text as it is; returns the next item.
 std::size_t AppendPass(std::string& out, std::string_view picture, const PrintItem* items,
@@ -158,9 +180,11 @@ bool AppendPicture(std::string& out, const Picture& picture, const PrintItem* it
   // texts written can bring a control character.
   bool mayHoldControlCharacter = picture.hasControlCharacter;
   // Most statements are one whole pass: an item for each field.
-  if (count == picture.fieldCount && count > 0 && picture.fieldsKept &&
-      AppendWholePass(out, picture, items, mayHoldControlCharacter))
-    return mayHoldControlCharacter;
+  if (count == picture.fieldCount && count > 0 && picture.fieldsKept) {
+    if (picture.numericFieldsOnly ? AppendNumericPass(out, picture, items)
+                                  : AppendWholePass(out, picture, items, mayHoldControlCharacter))
+      return mayHoldControlCharacter;
+  }
   return AppendPasses(out, picture, items, count, 0, picture.hasControlCharacter);
 }
 

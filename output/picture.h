@@ -60,6 +60,7 @@ struct Picture {
   std::size_t fieldCount = 0;
   bool fieldsKept = true;            // all fields are in `fields`
   bool hasControlCharacter = false;  // in the picture itself
+  bool numericFieldsOnly = true;
   PictureField fields[MostPictureFields] = {};
 
   consteval Picture(const char* literal) : Picture(std::string_view(literal)) {}
@@ -73,6 +74,7 @@ struct Picture {
         ++at;
         continue;
       }
+      numericFieldsOnly = numericFieldsOnly && field.kind == PictureFieldKind::Numeric;
       if (fieldCount < MostPictureFields)
         fields[fieldCount] = field;
       else
