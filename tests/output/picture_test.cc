@@ -118,6 +118,18 @@ TEST(Picture, TableOfPictures) {
         << "picture \"" << c.picture << "\"";
 }
 
+// A picture of more fields than are kept taken apart is written by going
+// through its text: whole passes, a field of another width, repetition.
+TEST(Picture, ManyFields) {
+  const std::string picture = "#|#|#|#|#|#|#|#|#|#;";  // ten fields
+  std::vector<PrintItem> items;
+  for (int i = 0; i < 10; ++i) items.push_back(NumberItem(i));
+  EXPECT_EQ(PictureText(picture, items.data(), items.size()), "0|1|2|3|4|5|6|7|8|9;");
+  items[3] = NumberItem(42);
+  items.push_back(NumberItem(7));
+  EXPECT_EQ(PictureText(picture, items.data(), items.size()), "0|1|2|%42|4|5|6|7|8|9;7|");
+}
+
 TEST(Picture, InitializerListForm) {
   EXPECT_EQ(PictureText("##.## ##", {NumberItem(1.5), WholeItem(2)}), " 1.50  2");
 }

@@ -61,6 +61,20 @@ TEST(ConsoleFromPipe, ReadsAnswersAndKeysAsTyped) {
       {"appended text after a full line", {"text=" + std::string(80, 'x'), "append=y"}, "",
        std::string(80, 'x') + "\ny"},
       {"appended control characters are blanks", {"append=a\tb\x1b" "c", "text=d"}, "", "a b cd"},
+      // A printable line appended and ended in one call, and printable text.
+      {"an appended line that fits", {"text=ab", "appendline=cd", "text=ef"}, "", "abcd\nef"},
+      {"an appended line that ends at the edge",
+       {"text=" + std::string(75, 'x'), "appendline=yyyyy", "text=z"}, "", std::string(75, 'x') + "yyyyy\nz"},
+      {"an appended line that runs on past the line",
+       {"text=" + std::string(75, 'x'), "appendline=" + std::string(10, 'y'), "text=z"}, "",
+       std::string(75, 'x') + "yyyyy\nyyyyy\nz"},
+      {"an appended line after a full line", {"text=" + std::string(80, 'x'), "appendline=y", "text=z"}, "",
+       std::string(80, 'x') + "\ny\nz"},
+      {"an empty appended line after a full line", {"text=" + std::string(80, 'x'), "appendline=", "text=z"},
+       "", std::string(80, 'x') + "\nz"},
+      {"printable text that fits and printable text that wraps",
+       {"printable=ab", "text=" + std::string(73, 'x'), "printable=" + std::string(10, 'y')}, "",
+       "ab" + std::string(73, 'x') + "yyyyy\nyyyyy"},
       {"a message on a line of its own", {"text=partial", "stop=Stopped here"}, "", "partial\nStopped here"},
   };
   for (const ScriptCase& c : cases) {
