@@ -1,9 +1,13 @@
-// The readers of the sample file. Both read it byte by byte and keep at most
-// LongestStoredText characters of an item, so memory stays the same whatever
-// the file holds.
+// The readers of the sample file. Both keep at most LongestStoredText
+// characters of an item, so memory stays the same whatever the file holds;
+// ReadRecord reads most fields straight from the bytes in the read buffer.
 #include "samples/record_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "output/channel.h"
@@ -69,6 +73,7 @@ std::string ReadPlainItem() {
 // One field of ReadRecord: up to a comma, or up to and including a "$".
 // The bytes waiting in the read buffer are scanned in runs up to the next
 // byte that matters; a byte that needs a read of the file comes one at a time.
+// This is the whole route; ReadRecord takes most fields by a shortcut.
 bool MattersInAField(char c) { return c == ',' || c == '$' || c == CarriageReturn || c == LineFeed; }
 
 void ReadField(std::string& field) {
@@ -103,6 +108,115 @@ void ReadField(std::string& field) {
   }
 }
 
+// What a byte is to the shortcut's scan, as a table: one look per byte.
+enum FieldStopKind : unsigned char { NoStop, CommaStop, EndMarkerStop, LineEndStop };
+constexpr auto FieldStopKinds = [] {
+  std::array<FieldStopKind, 256> kinds{};
+  kinds[','] = CommaStop;
+  kinds['$'] = EndMarkerStop;
+  kinds[CarriageReturn] = LineEndStop;
+  kinds[LineFeed] = LineEndStop;
+  return kinds;
+}();
+
+struct FieldStop {
+  const char* at;      // the stop, or the end of the bytes
+  FieldStopKind kind;  // NoStop at the end of the bytes
+};
+
+// The first byte of [at, end) that ends a field or is passed over in it.
+// Every such byte lies below '-', and the digits, points, signs and letters
+// of a record do not, so eight bytes at a time are passed over while none of
+// them is below '-'; only a byte that is gets its look in the table.
+FieldStop FindFieldStop(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    while (end - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      // The lowest flag marks exactly the first byte below '-' (a borrow only
+      // spoils the flags above it).
+      const std::uint64_t below = (word - Ones * '-') & ~word & HighBits;
+      if (below == 0) {
+        at += 8;
+        continue;
+      }
+      at += std::countr_zero(below) / 8;
+      const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
+      if (kind != NoStop) return {at, kind};
+      ++at;
+    }
+  }
+  for (; at < end; ++at) {
+    const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
+    if (kind != NoStop) return {at, kind};
+  }
+  return {end, NoStop};
+}
+
+// A field's text into its place. A short text (the usual case) is copied
+// over the last record's text in at most four moves, with no call into the
+// string's own routines.
+void Store(std::string& field, const char* from, std::size_t size) {
+  if (size > 16) {
+    field.assign(from, std::min(size, LongestStoredText));
+    return;
+  }
+  // A text that grows does so by a character or two; it is made that long
+  // first and then written over.
+  if (size <= field.size()) {
+    field.erase(size);
+  } else {
+    do field.push_back('\0');
+    while (field.size() < size);
+  }
+  char* const to = field.data();
+  if (size >= 8) {
+    std::uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + size - 8, 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + size - 8, &last, 8);
+  } else if (size >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + size - 4, 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + size - 4, &last, 4);
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
+// The bytes fetched from the read buffer for a record: its fields are read
+// from there and the bytes taken from the file in one step, when the record
+// is done or a field needs ReadField.
+struct FetchedBytes {
+  const char* start;
+  const char* at;
+  const char* end;
+};
+
+FetchedBytes Fetch() {
+  const std::string_view waiting = SampleFileWaitingBytes();
+  return {waiting.data(), waiting.data(), waiting.data() + waiting.size()};
+}
+
+void TakeRead(const FetchedBytes& bytes) { SampleFileTake(static_cast<std::size_t>(bytes.at - bytes.start)); }
+
+bool IsEndMarker(const std::string& field) { return field.size() == 1 && field[0] == '$'; }
+
+// A field of ReadRecord by ReadField, after the bytes read so far are taken;
+// the bytes after it are fetched anew.
+FetchedBytes ReadFieldAfter(FetchedBytes bytes, std::string& field) {
+  TakeRead(bytes);
+  ReadField(field);
+  return Fetch();
+}
+
 [[noreturn]] void AbortMisplacedEndMarker() {
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
@@ -122,17 +236,35 @@ std::string ReadItem() {
   return ReadPlainItem();
 }
 
+// Each field is read into its place, reusing the room of the last record's.
+// A field that lies whole in the fetched bytes with no line end inside it is
+// read straight from there; any other goes to ReadField.
 void ReadRecord(const std::string& firstField, SampleRecord& record) {
   record.field[1].assign(firstField, 0, LongestStoredText);
-  // Counts on past 68 only to tell a late end marker; it stops one beyond.
-  // Each field is read into its place, reusing the room of the last record's.
-  std::string beyond;  // a field after the 68th: read, not kept
-  int fieldNumber = 2;
-  for (;;) {
-    std::string& field = fieldNumber <= SampleFieldCount ? record.field[fieldNumber] : beyond;
-    ReadField(field);
-    if (field == "$") break;
-    if (fieldNumber <= SampleFieldCount) ++fieldNumber;
+  FetchedBytes bytes = Fetch();
+  for (int fieldNumber = 2; fieldNumber <= SampleFieldCount; ++fieldNumber) {
+    std::string& field = record.field[fieldNumber];
+    const FieldStop stop = FindFieldStop(bytes.at, bytes.end);
+    bool endMarker;
+    if (stop.kind == CommaStop || stop.kind == EndMarkerStop) {
+      endMarker = stop.kind == EndMarkerStop;
+      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at) + endMarker);
+      endMarker = endMarker && stop.at == bytes.at;
+      bytes.at = stop.at + 1;
+    } else {
+      bytes = ReadFieldAfter(bytes, field);
+      endMarker = IsEndMarker(field);
+    }
+    if (endMarker) {
+      TakeRead(bytes);
+      if (fieldNumber != SampleFieldCount) AbortMisplacedEndMarker();
+      return;
+    }
   }
-  if (fieldNumber != SampleFieldCount) AbortMisplacedEndMarker();
+  // 68 fields and no end marker yet: read on to it to tell a late one.
+  TakeRead(bytes);
+  std::string beyond;
+  do ReadField(beyond);
+  while (!IsEndMarker(beyond));
+  AbortMisplacedEndMarker();
 }
