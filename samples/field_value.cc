@@ -117,6 +117,7 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
 
 // The digit at `at`, or a number above 9 for any other byte.
 unsigned DigitAt(const char* at) { return static_cast<unsigned char>(*at) - unsigned{'0'}; }
+constexpr unsigned PointAsDigit = unsigned{'.'} - unsigned{'0'};  // what DigitAt gives for a point
 
 bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
@@ -130,23 +131,25 @@ double FieldValue(const std::string& text) {
   const char* const first = text.c_str();
   const char* at = first;
   while (*at == ' ') ++at;
-  const std::size_t start = static_cast<std::size_t>(at - first);
-  const bool negative = *at == '-';
+  const char* const start = at;
   if (*at == '-' || *at == '+') ++at;
-  std::uint64_t digits = 0;
+  std::int64_t digits = 0;
   const char* const integerStart = at;
-  for (unsigned digit; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
-  int written = static_cast<int>(at - integerStart);
-  int fractionDigits = 0;
-  if (*at == '.') {
+  unsigned digit;
+  for (; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
+  std::ptrdiff_t written = at - integerStart;
+  std::ptrdiff_t fractionDigits = 0;
+  if (digit == PointAsDigit) {
     const char* const fractionStart = ++at;
-    for (unsigned digit; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
-    fractionDigits = static_cast<int>(at - fractionStart);
+    for (; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
+    fractionDigits = at - fractionStart;
     written += fractionDigits;
   }
-  if (written == 0) return 0;  // no digit: no number
   // Up to 15 digits in all the whole number is below 2^53, an exact double.
-  if (written > MostShortDigits || IsExponentLetter(*at)) return WholeRouteValue(text, start);
+  if (written == 0 || written > MostShortDigits || IsExponentLetter(*at)) {
+    if (written == 0) return 0;  // no digit: no number
+    return WholeRouteValue(text, static_cast<std::size_t>(start - first));
+  }
   const double magnitude = static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
-  return negative ? -magnitude : magnitude;
+  return *start == '-' ? -magnitude : magnitude;
 }

@@ -142,7 +142,7 @@ FieldStop FindFieldStop(const char* at, const char* end) {
         at += 8;
         continue;
       }
-      at += std::countr_zero(below) / 8;
+      at += static_cast<unsigned>(std::countr_zero(below)) / 8;
       const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
       if (kind != NoStop) return {at, kind};
       ++at;
@@ -157,8 +157,8 @@ FieldStop FindFieldStop(const char* at, const char* end) {
 
 // A field's text into its place. A short text (the usual case) is copied
 // over the last record's text in at most four moves, with no call into the
-// string's own routines.
-void Store(std::string& field, const char* from, std::size_t size) {
+// string's own routines. Always inline: it is the body of ReadRecord's loop.
+[[gnu::always_inline]] inline void Store(std::string& field, const char* from, std::size_t size) {
   if (size > 16) {
     field.assign(from, std::min(size, LongestStoredText));
     return;
@@ -172,22 +172,24 @@ void Store(std::string& field, const char* from, std::size_t size) {
     while (field.size() < size);
   }
   char* const to = field.data();
-  if (size >= 8) {
-    std::uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + size - 8, 8);
-    std::memcpy(to, &first, 8);
-    std::memcpy(to + size - 8, &last, 8);
-  } else if (size >= 4) {
+  if (size < 4) {
+    if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  } else if (size < 8) {
     std::uint32_t first, last;
     std::memcpy(&first, from, 4);
     std::memcpy(&last, from + size - 4, 4);
     std::memcpy(to, &first, 4);
     std::memcpy(to + size - 4, &last, 4);
-  } else if (size > 0) {
-    to[0] = from[0];
-    to[size / 2] = from[size / 2];
-    to[size - 1] = from[size - 1];
+  } else {
+    std::uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + size - 8, 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + size - 8, &last, 8);
   }
 }
 
@@ -242,14 +244,19 @@ std::string ReadItem() {
 void ReadRecord(const std::string& firstField, SampleRecord& record) {
   record.field[1].assign(firstField, 0, LongestStoredText);
   FetchedBytes bytes = Fetch();
-  for (int fieldNumber = 2; fieldNumber <= SampleFieldCount; ++fieldNumber) {
-    std::string& field = record.field[fieldNumber];
+  std::string* const lastField = &record.field[SampleFieldCount];
+  for (std::string* place = &record.field[2]; place <= lastField; ++place) {
+    std::string& field = *place;
     const FieldStop stop = FindFieldStop(bytes.at, bytes.end);
+    if (stop.kind == CommaStop) {
+      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at));
+      bytes.at = stop.at + 1;
+      continue;
+    }
     bool endMarker;
-    if (stop.kind == CommaStop || stop.kind == EndMarkerStop) {
-      endMarker = stop.kind == EndMarkerStop;
-      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at) + endMarker);
-      endMarker = endMarker && stop.at == bytes.at;
+    if (stop.kind == EndMarkerStop) {  // the "$" stays with its field
+      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at) + 1);
+      endMarker = stop.at == bytes.at;
       bytes.at = stop.at + 1;
     } else {
       bytes = ReadFieldAfter(bytes, field);
@@ -257,7 +264,7 @@ void ReadRecord(const std::string& firstField, SampleRecord& record) {
     }
     if (endMarker) {
       TakeRead(bytes);
-      if (fieldNumber != SampleFieldCount) AbortMisplacedEndMarker();
+      if (place != lastField) AbortMisplacedEndMarker();
       return;
     }
   }
