@@ -97,7 +97,8 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
 // The value by the whole route: the number's end found first, then the short
 // number's shortcut or strtod. Kept out of FieldValue so that its string does
 // not cost the shortcut a stack frame.
-[[gnu::noinline]] double WholeRouteValue(const std::string& text, std::size_t start) {
+[[gnu::noinline]] double WholeRouteValue(const std::string& text, const char* numberStart) {
+  const std::size_t start = static_cast<std::size_t>(numberStart - text.data());
   const std::size_t end = NumberEnd(text, start);
   if (end == start) return 0;
   double shortValue;
@@ -128,8 +129,7 @@ bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 
 // a power of ten, as in ShortNumberValue. Any other text goes the whole route.
 // The scan stops at the latest on the text's closing null, which no number holds.
 double FieldValue(const std::string& text) {
-  const char* const first = text.c_str();
-  const char* at = first;
+  const char* at = text.c_str();
   while (*at == ' ') ++at;
   const char* const start = at;
   if (*at == '-' || *at == '+') ++at;
@@ -145,10 +145,11 @@ double FieldValue(const std::string& text) {
     fractionDigits = at - fractionStart;
     written += fractionDigits;
   }
-  // Up to 15 digits in all the whole number is below 2^53, an exact double.
-  if (written == 0 || written > MostShortDigits || IsExponentLetter(*at)) {
+  // 1 to 15 digits in all: the whole number is below 2^53, an exact double.
+  // (One unsigned comparison tells both ends.)
+  if (static_cast<std::size_t>(written - 1) >= std::size_t{MostShortDigits} || IsExponentLetter(*at)) {
     if (written == 0) return 0;  // no digit: no number
-    return WholeRouteValue(text, static_cast<std::size_t>(start - first));
+    return WholeRouteValue(text, start);
   }
   const double magnitude = static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
   return *start == '-' ? -magnitude : magnitude;

@@ -128,11 +128,13 @@ struct FieldStop {
 // Every such byte lies below '-', and the digits, points, signs and letters
 // of a record do not, so eight bytes at a time are passed over while none of
 // them is below '-'; only a byte that is gets its look in the table.
-FieldStop FindFieldStop(const char* at, const char* end) {
+// Words of eight bytes are loaded from before `wordsEnd` (eight bytes before
+// `end`, or the start when there are fewer).
+FieldStop FindFieldStop(const char* at, const char* wordsEnd, const char* end) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t Ones = 0x0101010101010101;
     constexpr std::uint64_t HighBits = 0x8080808080808080;
-    while (end - at >= 8) {
+    while (at < wordsEnd) {
       std::uint64_t word;
       std::memcpy(&word, at, 8);
       // The lowest flag marks exactly the first byte below '-' (a borrow only
@@ -199,12 +201,15 @@ FieldStop FindFieldStop(const char* at, const char* end) {
 struct FetchedBytes {
   const char* start;
   const char* at;
+  const char* wordsEnd;  // for FindFieldStop
   const char* end;
 };
 
 FetchedBytes Fetch() {
   const std::string_view waiting = SampleFileWaitingBytes();
-  return {waiting.data(), waiting.data(), waiting.data() + waiting.size()};
+  const char* const start = waiting.data();
+  const std::size_t wordStarts = waiting.size() >= 8 ? waiting.size() - 7 : 0;
+  return {start, start, start + wordStarts, start + waiting.size()};
 }
 
 void TakeRead(const FetchedBytes& bytes) { SampleFileTake(static_cast<std::size_t>(bytes.at - bytes.start)); }
@@ -242,12 +247,12 @@ std::string ReadItem() {
 // A field that lies whole in the fetched bytes with no line end inside it is
 // read straight from there; any other goes to ReadField.
 void ReadRecord(const std::string& firstField, SampleRecord& record) {
-  record.field[1].assign(firstField, 0, LongestStoredText);
+  Store(record.field[1], firstField.data(), firstField.size());
   FetchedBytes bytes = Fetch();
   std::string* const lastField = &record.field[SampleFieldCount];
   for (std::string* place = &record.field[2]; place <= lastField; ++place) {
     std::string& field = *place;
-    const FieldStop stop = FindFieldStop(bytes.at, bytes.end);
+    const FieldStop stop = FindFieldStop(bytes.at, bytes.wordsEnd, bytes.end);
     if (stop.kind == CommaStop) {
       Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at));
       bytes.at = stop.at + 1;
