@@ -133,7 +133,7 @@ double FieldValue(const std::string& text) {
   while (*at == ' ') ++at;
   const char* const start = at;
   if (*at == '-' || *at == '+') ++at;
-  std::int64_t digits = 0;
+  std::uint64_t digits = 0;  // only used when it has at most 15 digits
   const char* const integerStart = at;
   unsigned digit;
   for (; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
@@ -151,6 +151,6 @@ double FieldValue(const std::string& text) {
     if (written == 0) return 0;  // no digit: no number
     return WholeRouteValue(text, start);
   }
-  const double magnitude = static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
+  const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / ExactPowersOfTen[fractionDigits];
   return *start == '-' ? -magnitude : magnitude;
 }

@@ -125,11 +125,11 @@ struct FieldStop {
 };
 
 // The first byte of [at, end) that ends a field or is passed over in it.
-// Every such byte lies below '-', and the digits, points, signs and letters
-// of a record do not, so eight bytes at a time are passed over while none of
-// them is below '-'; only a byte that is gets its look in the table.
-// Words of eight bytes are loaded from before `wordsEnd` (eight bytes before
-// `end`, or the start when there are fewer).
+// Every such byte lies below '-', and most bytes of a record (digits, points,
+// minus signs, letters) do not, so eight bytes at a time are passed over while
+// none of them is below '-'; only a byte that is gets its look in the table.
+// Words of eight bytes are loaded only from before `wordsEnd` (seven bytes
+// before `end`, or the start when there are fewer than eight).
 FieldStop FindFieldStop(const char* at, const char* wordsEnd, const char* end) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t Ones = 0x0101010101010101;
