@@ -56,7 +56,7 @@ ProgramStopped StopOf(Read read) {
 // (blanks, '+', quotes, '#', a tab, a null) and bytes above 127.
 std::string VariedLine(int number) {
   static const int widths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 40};
-  static const std::string bytes("0123456789.-+ E\"#\t\0\x80\xffxyz", 26);
+  static const std::string bytes = std::string("0123456789.-+ E\"#\t") + '\0' + "\x80\xff" "xyz";
   std::string line = "R" + std::to_string(number);
   for (int k = 2; k < SampleFieldCount; ++k) {
     const int width = widths[(number * 5 + k) % std::size(widths)];
