@@ -1,6 +1,7 @@
 // The readers of the sample file. Both keep at most LongestStoredText
-// characters of an item, so memory stays the same whatever the file holds;
-// ReadRecord reads most fields straight from the bytes in the read buffer.
+// characters of an item, so memory stays the same whatever the file holds.
+// The usual items and fields are read straight from the bytes waiting in the
+// read buffer; any other goes byte by byte.
 #include "samples/record_reader.h"
 
 #include <algorithm>
@@ -46,6 +47,32 @@ std::string ReadQuotedItem() {
     ConsumeLineEnd();
   }
   return item;
+}
+
+// The bytes that end a plain item or are passed over in it, as a table.
+constexpr auto PlainItemStops = [] {
+  std::array<bool, 256> stops{};
+  for (const int c : {int{','}, CarriageReturn, LineFeed, 0}) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
+
+// A plain item that lies whole in the waiting bytes and ends at a comma or a
+// carriage return, with no line feed or null before it (the usual item), is
+// taken from there in one step, the line feed after its carriage return too.
+// False, with nothing read, for any other.
+bool ReadWaitingPlainItem(std::string_view waiting, std::string& item) {
+  std::size_t end = 0;
+  while (end < waiting.size() && !PlainItemStops[static_cast<unsigned char>(waiting[end])]) ++end;
+  if (end == waiting.size() || waiting[end] == LineFeed || waiting[end] == '\0') return false;
+  item.assign(waiting.data(), std::min(end, LongestStoredText));
+  while (!item.empty() && item.back() == ' ') item.pop_back();
+  std::size_t taken = end + 1;
+  if (waiting[end] == CarriageReturn && taken < waiting.size() && waiting[taken] == LineFeed) ++taken;
+  SampleFileTake(taken);
+  // A line feed that the waiting bytes do not hold yet.
+  if (waiting[end] == CarriageReturn && taken == waiting.size() && SampleFilePeekChar() == LineFeed)
+    SampleFileGetChar();
+  return true;
 }
 
 std::string ReadPlainItem() {
@@ -237,6 +264,11 @@ FetchedBytes ReadFieldAfter(FetchedBytes bytes, std::string& field) {
 }  // namespace
 
 std::string ReadItem() {
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
+    std::string item;
+    if (ReadWaitingPlainItem(waiting, item)) return item;
+  }
   SkipBlanks();
   if (SampleFilePeekChar() == EndOfFile) StopProgram(PastEndText);
   if (SampleFilePeekChar() == '"') return ReadQuotedItem();

@@ -258,12 +258,13 @@ TEST_F(RecordReaderTest, FieldsLongerAndShorterThanTheLastRecordsAreWhole) {
 }
 
 // The file is read in blocks of 64 KiB; the edge of the first block falls on
-// every byte of a record in turn (the blanks before it are passed over).
+// every byte of a record in turn, of its line end and of the next record's
+// first field (the blanks before the record are passed over).
 TEST_F(RecordReaderTest, RecordsAcrossTheEdgeOfAReadBlock) {
   constexpr std::size_t Block = 64 * 1024;
   for (const std::string& line : {ExampleLine, VariedLine(3)}) {
     const SampleRecord expected = RecordOf(line);
-    for (std::size_t edge = 0; edge <= line.size(); ++edge) {
+    for (std::size_t edge = 0; edge <= line.size() + 10; ++edge) {
       const TemporaryFile file(std::string(Block - edge, ' ') + line + "\r\n" + line + "\r\n");
       SampleFileOpen(file.path);
       const std::string label = "block edge at byte " + std::to_string(edge);
@@ -272,6 +273,25 @@ TEST_F(RecordReaderTest, RecordsAcrossTheEdgeOfAReadBlock) {
       ExpectSameFields(expected, ReadWholeRecord(), label + ", second record");
       SampleFileClose();
     }
+  }
+}
+
+// Items read in one step from a block, up to its edge: the edge falls on
+// every byte of the items after an overlong one. A line feed in the next
+// block still belongs to the carriage return before it ("A", then "" for the
+// lone carriage return, then "B").
+TEST_F(RecordReaderTest, ItemsAcrossTheEdgeOfAReadBlock) {
+  constexpr std::size_t Block = 64 * 1024;
+  const std::string tail = "A\r\n\rB,C";
+  for (std::size_t edge = 0; edge <= tail.size(); ++edge) {
+    const TemporaryFile file("first," + std::string(Block - 7 - edge, 'x') + "," + tail);
+    SampleFileOpen(file.path);
+    const std::string label = "block edge at byte " + std::to_string(edge);
+    EXPECT_EQ(ReadItem(), "first") << label;
+    EXPECT_EQ(ReadItem(), std::string(LongestStoredText, 'x')) << label;
+    for (const std::string expected : {"A", "", "B", "C"}) EXPECT_EQ(ReadItem(), expected) << label;
+    EXPECT_TRUE(SampleFileAtEnd()) << label;
+    SampleFileClose();
   }
 }
 
