@@ -3,6 +3,7 @@
 // short numbers of a record take exact shortcuts; the rest go to strtod.
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
