@@ -1,8 +1,9 @@
 // The numeric value of a field text: the longest leading decimal number, read
 // by our own scan so that hexadecimal, "inf" or "nan" texts count as 0. The
-// short numbers of a record take an exact shortcut; the rest go to strtod.
+// short numbers of a record take exact shortcuts; the rest go to strtod.
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -93,11 +94,12 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
   value = negative ? -magnitude : magnitude;
   return true;
 }
-}  // namespace
 
-double FieldValue(const std::string& text) {
-  std::size_t start = 0;
-  while (start < text.size() && text[start] == ' ') ++start;
+// The value by the whole route: the number's end found first, then the short
+// number's shortcut or strtod. Kept out of FieldValue so that its string does
+// not cost the shortcut a stack frame.
+[[gnu::noinline]] double WholeRouteValue(const std::string& text, const char* numberStart) {
+  const std::size_t start = static_cast<std::size_t>(numberStart - text.data());
   const std::size_t end = NumberEnd(text, start);
   if (end == start) return 0;
   double shortValue;
@@ -113,4 +115,43 @@ double FieldValue(const std::string& text) {
   // the size table rejects the record.
   if (std::isinf(value)) return value < 0 ? -DBL_MAX : DBL_MAX;
   return value;
+}
+
+// The digit at `at`, or a number above 9 for any other byte.
+unsigned DigitAt(const char* at) { return static_cast<unsigned char>(*at) - unsigned{'0'}; }
+constexpr unsigned PointAsDigit = unsigned{'.'} - unsigned{'0'};  // what DigitAt gives for a point
+
+bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+}  // namespace
+
+// The numbers of a record are mostly short and have no exponent ("99.7",
+// "-5", "0"): read in one pass, they are the digits as a whole number over
+// a power of ten, as in ShortNumberValue. Any other text goes the whole route.
+// The scan stops at the latest on the text's closing null, which no number holds.
+double FieldValue(const std::string& text) {
+  const char* at = text.c_str();
+  while (*at == ' ') ++at;
+  const char* const start = at;
+  if (*at == '-' || *at == '+') ++at;
+  std::uint64_t digits = 0;  // only used when it has at most 15 digits
+  const char* const integerStart = at;
+  unsigned digit;
+  for (; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
+  std::ptrdiff_t written = at - integerStart;
+  std::ptrdiff_t fractionDigits = 0;
+  if (digit == PointAsDigit) {
+    const char* const fractionStart = ++at;
+    for (; (digit = DigitAt(at)) <= 9; ++at) digits = digits * 10 + digit;
+    fractionDigits = at - fractionStart;
+    written += fractionDigits;
+  }
+  // 1 to 15 digits in all: the whole number is below 2^53, an exact double.
+  // (One unsigned comparison tells both ends.)
+  if (static_cast<std::size_t>(written - 1) >= std::size_t{MostShortDigits} || IsExponentLetter(*at)) {
+    if (written == 0) return 0;  // no digit: no number
+    return WholeRouteValue(text, start);
+  }
+  const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / ExactPowersOfTen[fractionDigits];
+  return *start == '-' ? -magnitude : magnitude;
 }

@@ -1,9 +1,14 @@
-// The readers of the sample file. Both read it byte by byte and keep at most
-// LongestStoredText characters of an item, so memory stays the same whatever
-// the file holds.
+// The readers of the sample file. Both keep at most LongestStoredText
+// characters of an item, so memory stays the same whatever the file holds.
+// The usual items and fields are read straight from the bytes waiting in the
+// read buffer; any other goes byte by byte.
 #include "samples/record_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "output/channel.h"
@@ -44,6 +49,32 @@ std::string ReadQuotedItem() {
   return item;
 }
 
+// The bytes that end a plain item or are passed over in it, as a table.
+constexpr auto PlainItemStops = [] {
+  std::array<bool, 256> stops{};
+  for (const int c : {int{','}, CarriageReturn, LineFeed, 0}) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
+
+// A plain item that lies whole in the waiting bytes and ends at a comma or a
+// carriage return, with no line feed or null before it (the usual item), is
+// taken from there in one step, the line feed after its carriage return too.
+// False, with nothing read, for any other.
+bool ReadWaitingPlainItem(std::string_view waiting, std::string& item) {
+  std::size_t end = 0;
+  while (end < waiting.size() && !PlainItemStops[static_cast<unsigned char>(waiting[end])]) ++end;
+  if (end == waiting.size() || waiting[end] == LineFeed || waiting[end] == '\0') return false;
+  item.assign(waiting.data(), std::min(end, LongestStoredText));
+  while (!item.empty() && item.back() == ' ') item.pop_back();
+  std::size_t taken = end + 1;
+  if (waiting[end] == CarriageReturn && taken < waiting.size() && waiting[taken] == LineFeed) ++taken;
+  SampleFileTake(taken);
+  // A line feed that the waiting bytes do not hold yet.
+  if (waiting[end] == CarriageReturn && taken == waiting.size() && SampleFilePeekChar() == LineFeed)
+    SampleFileGetChar();
+  return true;
+}
+
 std::string ReadPlainItem() {
   std::string item;
   bool afterLineFeed = false;  // a carriage return right after a line feed does not end the item
@@ -69,6 +100,7 @@ std::string ReadPlainItem() {
 // One field of ReadRecord: up to a comma, or up to and including a "$".
 // The bytes waiting in the read buffer are scanned in runs up to the next
 // byte that matters; a byte that needs a read of the file comes one at a time.
+// This is the whole route; ReadRecord takes most fields by a shortcut.
 bool MattersInAField(char c) { return c == ',' || c == '$' || c == CarriageReturn || c == LineFeed; }
 
 void ReadField(std::string& field) {
@@ -103,6 +135,122 @@ void ReadField(std::string& field) {
   }
 }
 
+// What a byte is to the shortcut's scan, as a table: one look per byte.
+enum FieldStopKind : unsigned char { NoStop, CommaStop, EndMarkerStop, LineEndStop };
+constexpr auto FieldStopKinds = [] {
+  std::array<FieldStopKind, 256> kinds{};
+  kinds[','] = CommaStop;
+  kinds['$'] = EndMarkerStop;
+  kinds[CarriageReturn] = LineEndStop;
+  kinds[LineFeed] = LineEndStop;
+  return kinds;
+}();
+
+struct FieldStop {
+  const char* at;      // the stop, or the end of the bytes
+  FieldStopKind kind;  // NoStop at the end of the bytes
+};
+
+// The first byte of [at, end) that ends a field or is passed over in it.
+// Every such byte lies below '-', and most bytes of a record (digits, points,
+// minus signs, letters) do not, so eight bytes at a time are passed over while
+// none of them is below '-'; only a byte that is gets its look in the table.
+// Words of eight bytes are loaded only from before `wordsEnd` (seven bytes
+// before `end`, or the start when there are fewer than eight).
+FieldStop FindFieldStop(const char* at, const char* wordsEnd, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    while (at < wordsEnd) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      // The lowest flag marks exactly the first byte below '-' (a borrow only
+      // spoils the flags above it).
+      const std::uint64_t below = (word - Ones * '-') & ~word & HighBits;
+      if (below == 0) {
+        at += 8;
+        continue;
+      }
+      at += static_cast<unsigned>(std::countr_zero(below)) / 8;
+      const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
+      if (kind != NoStop) return {at, kind};
+      ++at;
+    }
+  }
+  for (; at < end; ++at) {
+    const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
+    if (kind != NoStop) return {at, kind};
+  }
+  return {end, NoStop};
+}
+
+// A field's text into its place. A short text (the usual case) is copied
+// over the last record's text in at most four moves, with no call into the
+// string's own routines. Always inline: it is the body of ReadRecord's loop.
+[[gnu::always_inline]] inline void Store(std::string& field, const char* from, std::size_t size) {
+  if (size > 16) {
+    field.assign(from, std::min(size, LongestStoredText));
+    return;
+  }
+  // A text that grows does so by a character or two; it is made that long
+  // first and then written over.
+  if (size <= field.size()) {
+    field.erase(size);
+  } else {
+    do field.push_back('\0');
+    while (field.size() < size);
+  }
+  char* const to = field.data();
+  if (size < 4) {
+    if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  } else if (size < 8) {
+    std::uint32_t first, last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + size - 4, 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + size - 4, &last, 4);
+  } else {
+    std::uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + size - 8, 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + size - 8, &last, 8);
+  }
+}
+
+// The bytes fetched from the read buffer for a record: its fields are read
+// from there and the bytes taken from the file in one step, when the record
+// is done or a field needs ReadField.
+struct FetchedBytes {
+  const char* start;
+  const char* at;
+  const char* wordsEnd;  // for FindFieldStop
+  const char* end;
+};
+
+FetchedBytes Fetch() {
+  const std::string_view waiting = SampleFileWaitingBytes();
+  const char* const start = waiting.data();
+  const std::size_t wordStarts = waiting.size() >= 8 ? waiting.size() - 7 : 0;
+  return {start, start, start + wordStarts, start + waiting.size()};
+}
+
+void TakeRead(const FetchedBytes& bytes) { SampleFileTake(static_cast<std::size_t>(bytes.at - bytes.start)); }
+
+bool IsEndMarker(const std::string& field) { return field.size() == 1 && field[0] == '$'; }
+
+// A field of ReadRecord by ReadField, after the bytes read so far are taken;
+// the bytes after it are fetched anew.
+FetchedBytes ReadFieldAfter(FetchedBytes bytes, std::string& field) {
+  TakeRead(bytes);
+  ReadField(field);
+  return Fetch();
+}
+
 [[noreturn]] void AbortMisplacedEndMarker() {
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
@@ -116,23 +264,51 @@ void ReadField(std::string& field) {
 }  // namespace
 
 std::string ReadItem() {
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
+    std::string item;
+    if (ReadWaitingPlainItem(waiting, item)) return item;
+  }
   SkipBlanks();
   if (SampleFilePeekChar() == EndOfFile) StopProgram(PastEndText);
   if (SampleFilePeekChar() == '"') return ReadQuotedItem();
   return ReadPlainItem();
 }
 
+// Each field is read into its place, reusing the room of the last record's.
+// A field that lies whole in the fetched bytes with no line end inside it is
+// read straight from there; any other goes to ReadField.
 void ReadRecord(const std::string& firstField, SampleRecord& record) {
-  record.field[1].assign(firstField, 0, LongestStoredText);
-  // Counts on past 68 only to tell a late end marker; it stops one beyond.
-  // Each field is read into its place, reusing the room of the last record's.
-  std::string beyond;  // a field after the 68th: read, not kept
-  int fieldNumber = 2;
-  for (;;) {
-    std::string& field = fieldNumber <= SampleFieldCount ? record.field[fieldNumber] : beyond;
-    ReadField(field);
-    if (field == "$") break;
-    if (fieldNumber <= SampleFieldCount) ++fieldNumber;
+  Store(record.field[1], firstField.data(), firstField.size());
+  FetchedBytes bytes = Fetch();
+  std::string* const lastField = &record.field[SampleFieldCount];
+  for (std::string* place = &record.field[2]; place <= lastField; ++place) {
+    std::string& field = *place;
+    const FieldStop stop = FindFieldStop(bytes.at, bytes.wordsEnd, bytes.end);
+    if (stop.kind == CommaStop) {
+      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at));
+      bytes.at = stop.at + 1;
+      continue;
+    }
+    bool endMarker;
+    if (stop.kind == EndMarkerStop) {  // the "$" stays with its field
+      Store(field, bytes.at, static_cast<std::size_t>(stop.at - bytes.at) + 1);
+      endMarker = stop.at == bytes.at;
+      bytes.at = stop.at + 1;
+    } else {
+      bytes = ReadFieldAfter(bytes, field);
+      endMarker = IsEndMarker(field);
+    }
+    if (endMarker) {
+      TakeRead(bytes);
+      if (place != lastField) AbortMisplacedEndMarker();
+      return;
+    }
   }
-  if (fieldNumber != SampleFieldCount) AbortMisplacedEndMarker();
+  // 68 fields and no end marker yet: read on to it to tell a late one.
+  TakeRead(bytes);
+  std::string beyond;
+  do ReadField(beyond);
+  while (!IsEndMarker(beyond));
+  AbortMisplacedEndMarker();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -51,6 +52,10 @@ TEST(FieldValue, LongestLeadingDecimalNumber) {
       {"1e-400", 0},
       {"000123.4500", 123.45},
       {"0.1", 0.1},
+      {"123456789012345", 123456789012345.0},  // 15 digits: the one-pass route
+      {"1234567890123456", 1234567890123456.0},
+      {"0.00000000000001", 1e-14},
+      {"-0.000000000000001", -1e-15},
   };
   for (const auto& c : cases) EXPECT_EQ(FieldValue(c.text), c.value) << '"' << c.text << '"';
 }
@@ -101,5 +106,45 @@ TEST(FieldValue, AgreesWithStrtodOnMillionsOfNumbers) {
     if (std::isinf(expected)) expected = expected < 0 ? -DBL_MAX : DBL_MAX;
     const double value = FieldValue(text);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+}
+
+// The texts of a record's fields as they come: blanks before the number,
+// numbers of every length around the 15 digits of the one-pass route, and
+// what may follow a number in a field (an end marker, a blank, exponent
+// letters with and without digits, a second point, text). Each must get
+// strtod's value of its number to the last bit.
+TEST(FieldValue, FieldTextsAgreeWithStrtod) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int Count = 100000;
+#else
+  constexpr int Count = 1000000;
+#endif
+  const char* const blanks[] = {"", "", "", " ", "  "};
+  const char* const signs[] = {"", "", "-", "+"};
+  const char* const tails[] = {"", "", "", "$", " 5", "E", "e+", "D-", "E2", "e-7", "D+3", "d12", "E400", "d-400",
+                               "a", ".", "..5", "-", "+1", "\"", "SAND"};
+  std::mt19937_64 random(11);
+  for (int n = 0; n < Count; ++n) {
+    std::string text = blanks[random() % std::size(blanks)];
+    text += signs[random() % std::size(signs)];
+    // 0 to 18 digits, the point before, among or after them or missing;
+    // short numbers most often, as in a record.
+    const int digits = static_cast<int>(random() % 4 == 0 ? random() % 19 : random() % 6);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) text += '.';
+    text += tails[random() % std::size(tails)];
+    std::string standard = text;
+    for (char& c : standard) {
+      if (c == 'D' || c == 'd') c = 'E';
+    }
+    double expected = std::strtod(standard.c_str(), nullptr);
+    if (std::isinf(expected)) expected = expected < 0 ? -DBL_MAX : DBL_MAX;
+    const double value = FieldValue(text);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << '"' << text << '"';
   }
 }

@@ -1,7 +1,9 @@
 // The readers of the sample file: items, records spread over lines, the end
 // marker's place, and the ends of the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +49,41 @@ ProgramStopped StopOf(Read read) {
   ADD_FAILURE() << "the program did not stop";
   return {0, ""};
 }
+
+// A correct line whose fields 2 to 67 take widths from 0 to 40 in turn, so
+// that from one line to the next a field's place gets a longer, a shorter or
+// an equally long text. The texts hold bytes below '-' that end nothing
+// (blanks, '+', quotes, '#', a tab, a null) and bytes above 127.
+std::string VariedLine(int number) {
+  static const int widths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 40};
+  static const std::string bytes = std::string("0123456789.-+ E\"#\t") + '\0' + "\x80\xff" "xyz";
+  std::string line = "R" + std::to_string(number);
+  for (int k = 2; k < SampleFieldCount; ++k) {
+    const int width = widths[(number * 5 + k) % std::size(widths)];
+    line += ',';
+    for (int i = 0; i < width; ++i) line += bytes[(number + k * 3 + i * 7) % bytes.size()];
+  }
+  return line + ",$";
+}
+
+// A file in a directory of its own, removed with it.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& bytes) {
+    char pattern[] = "/tmp/record_reader_test_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) ADD_FAILURE() << "no scratch directory";
+    directory = pattern;
+    path = directory + "/SAMPLES.PG";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) ADD_FAILURE() << path;
+    if (file != nullptr) std::fclose(file);
+  }
+  ~TemporaryFile() {
+    std::remove(path.c_str());
+    rmdir(directory.c_str());
+  }
+  std::string directory, path;
+};
 
 std::string Replaced(std::string line, const std::string& from, const std::string& to) {
   const std::size_t at = line.find(from);
@@ -139,6 +176,16 @@ TEST_F(RecordReaderTest, EndMarkerGluedToTheNextLabNumber) {
   EXPECT_EQ(ReadItem(), "AHE002");
 }
 
+// A "$" ends its field and stays with it, but only a "$" alone ends the record.
+TEST_F(RecordReaderTest, EndMarkerInsideAFieldEndsOnlyThatField) {
+  SampleFileOpenBytes(Replaced(ExampleLine, ",12,0,2,", ",12$0,2,") + "\r\n");
+  const SampleRecord record = ReadWholeRecord();
+  EXPECT_EQ(record.field[13], "12$");
+  EXPECT_EQ(record.field[14], "0");
+  EXPECT_EQ(record.field[68], "$");
+  EXPECT_EQ(FakeBeeps(), 0);
+}
+
 TEST_F(RecordReaderTest, SecondRecordFollowsTheFirst) {
   const std::string second = Replaced(Replaced(ExampleLine, "AHE001", "AHE002"), ",99.7,", ",98.9,");
   SampleFileOpenBytes(ExampleLine + "\r\n" + second + "\r\n");
@@ -175,6 +222,75 @@ TEST_F(RecordReaderTest, FileEndInsideARecordStops) {
     EXPECT_EQ(stopped.message, "Input past end of file");
     EXPECT_NE(stopped.status, 0);
     EXPECT_EQ(FakeBeeps(), 0);
+    SampleFileClose();
+  }
+}
+
+// Wherever the file ends, or a Ctrl-Z ends it, inside the record: the stop.
+TEST_F(RecordReaderTest, FileEndAnywhereInARecordStops) {
+  const std::string line = ExampleLine;
+  for (std::size_t end = 0; end < line.size(); ++end) {
+    for (const std::string& bytes : {line.substr(0, end), line.substr(0, end) + "\x1a" + line.substr(end)}) {
+      FakeReset();
+      SampleFileOpenBytes(bytes);
+      const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
+      EXPECT_EQ(stopped.message, "Input past end of file") << "end at " << end;
+      SampleFileClose();
+    }
+  }
+}
+
+// Each field's place keeps its room from record to record; what is left of a
+// longer text before must not show, nor a shorter one be cut.
+TEST_F(RecordReaderTest, FieldsLongerAndShorterThanTheLastRecordsAreWhole) {
+  std::string bytes;
+  for (int number = 0; number < 60; ++number) bytes += VariedLine(number) + "\r\n";
+  SampleFileOpenBytes(bytes);
+  SampleRecord record;  // one record read over and over, as the record loop does
+  for (int number = 0; number < 60; ++number) {
+    std::string first = ReadItem();
+    while (first.empty()) first = ReadItem();
+    ReadRecord(first, record);
+    ExpectSameFields(RecordOf(VariedLine(number)), record, "line " + std::to_string(number));
+  }
+  EXPECT_EQ(ReadItem(), "");
+  EXPECT_TRUE(SampleFileAtEnd());
+}
+
+// The file is read in blocks of 64 KiB; the edge of the first block falls on
+// every byte of a record in turn, of its line end and of the next record's
+// first field (the blanks before the record are passed over).
+TEST_F(RecordReaderTest, RecordsAcrossTheEdgeOfAReadBlock) {
+  constexpr std::size_t Block = 64 * 1024;
+  for (const std::string& line : {ExampleLine, VariedLine(3)}) {
+    const SampleRecord expected = RecordOf(line);
+    for (std::size_t edge = 0; edge <= line.size() + 10; ++edge) {
+      const TemporaryFile file(std::string(Block - edge, ' ') + line + "\r\n" + line + "\r\n");
+      SampleFileOpen(file.path);
+      const std::string label = "block edge at byte " + std::to_string(edge);
+      ExpectSameFields(expected, ReadWholeRecord(), label);
+      EXPECT_EQ(ReadItem(), "") << label;  // the rest of the first line
+      ExpectSameFields(expected, ReadWholeRecord(), label + ", second record");
+      SampleFileClose();
+    }
+  }
+}
+
+// Items read in one step from a block, up to its edge: the edge falls on
+// every byte of the items after an overlong one. A line feed in the next
+// block still belongs to the carriage return before it ("A", then "" for the
+// lone carriage return, then "B").
+TEST_F(RecordReaderTest, ItemsAcrossTheEdgeOfAReadBlock) {
+  constexpr std::size_t Block = 64 * 1024;
+  const std::string tail = "A\r\n\rB,C";
+  for (std::size_t edge = 0; edge <= tail.size(); ++edge) {
+    const TemporaryFile file("first," + std::string(Block - 7 - edge, 'x') + "," + tail);
+    SampleFileOpen(file.path);
+    const std::string label = "block edge at byte " + std::to_string(edge);
+    EXPECT_EQ(ReadItem(), "first") << label;
+    EXPECT_EQ(ReadItem(), std::string(LongestStoredText, 'x')) << label;
+    for (const std::string expected : {"A", "", "B", "C"}) EXPECT_EQ(ReadItem(), expected) << label;
+    EXPECT_TRUE(SampleFileAtEnd()) << label;
     SampleFileClose();
   }
 }
