@@ -179,13 +179,17 @@ bool AppendPicture(std::string& out, const Picture& picture, const PrintItem* it
   // Numbers and blanks are printable: only the picture's own text and the
   // texts written can bring a control character.
   bool mayHoldControlCharacter = picture.hasControlCharacter;
-  // Most statements are one whole pass: an item for each field.
-  if (count == picture.fieldCount && count > 0 && picture.fieldsKept) {
-    if (picture.numericFieldsOnly ? AppendNumericPass(out, picture, items)
-                                  : AppendWholePass(out, picture, items, mayHoldControlCharacter))
-      return mayHoldControlCharacter;
+  // Most statements are whole passes: an item for each field, as often as
+  // the picture is repeated.
+  std::size_t next = 0;
+  if (picture.fieldCount > 0 && picture.fieldsKept) {
+    while (count - next >= picture.fieldCount &&
+           (picture.numericFieldsOnly ? AppendNumericPass(out, picture, items + next)
+                                      : AppendWholePass(out, picture, items + next, mayHoldControlCharacter)))
+      next += picture.fieldCount;
+    if (next == count && next > 0) return mayHoldControlCharacter;
   }
-  return AppendPasses(out, picture, items, count, 0, picture.hasControlCharacter);
+  return AppendPasses(out, picture, items, count, next, mayHoldControlCharacter);
 }
 
 bool AppendPictureText(std::string& out, std::string_view picture, const PrintItem* items,
