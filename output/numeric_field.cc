@@ -235,16 +235,40 @@ constexpr char DigitPairs[] =
 }
 
 // Writes the Count digits of a number below 10^Count (zeros in front as
-// needed), ending just before end; returns the first one written. The count
-// is fixed, so the loop goes away, and the first digits need no remainder.
+// needed), ending just before end; returns the first one written. One
+// multiplication makes the number a fixed-point fraction (Shift bits) of
+// 10^(Count - lead) whose whole part is the lead (the first one or two
+// digits); each further pair is then the whole part of the fraction left,
+// times 100. The multiplier M is 2^Shift / 10^(Count - lead) rounded up, so
+// the fraction is too large by less than 10^Count / 2^Shift; times the 100
+// of each pair, that never reaches the next digit while 2^Shift is at least
+// 10^(2 Count - lead). No division, and the count fixed: no loop is left.
 template <int Count>
 [[gnu::always_inline]] inline char* WriteDigitsBefore(char* end, std::uint32_t number) {
-  for (int k = 0; k < (Count - 1) / 2; ++k) {
-    end = WritePairBefore(end, number % 100);
-    number /= 100;
+  static_assert(Count >= 0 && Count <= 8, "the route's places");
+  if constexpr (Count == 1) {
+    *--end = static_cast<char>('0' + number);
+  } else if constexpr (Count == 2) {
+    end = WritePairBefore(end, number);
+  } else if constexpr (Count >= 3) {
+    constexpr int Lead = Count % 2 == 1 ? 1 : 2;
+    constexpr int Pairs = (Count - Lead) / 2;
+    constexpr int Shift = PowerOfTen[2 * Count - Lead] <= (1ULL << 32) ? 32 : 48;
+    constexpr std::uint64_t Fraction = (1ULL << Shift) - 1;
+    constexpr std::uint64_t Multiplier = ((1ULL << Shift) + PowerOfTen[Count - Lead] - 1) / PowerOfTen[Count - Lead];
+    std::uint64_t fixed = number * Multiplier;
+    char* first = end - Count;
+    if constexpr (Lead == 1) {
+      *first = static_cast<char>('0' + (fixed >> Shift));
+    } else {
+      std::memcpy(first, DigitPairs + 2 * (fixed >> Shift), 2);
+    }
+    for (int k = 0; k < Pairs; ++k) {
+      fixed = (fixed & Fraction) * 100;
+      std::memcpy(first + Lead + 2 * k, DigitPairs + 2 * (fixed >> Shift), 2);
+    }
+    end = first;
   }
-  if constexpr (Count % 2 == 0 && Count > 0) return WritePairBefore(end, number);
-  if constexpr (Count % 2 == 1) *--end = static_cast<char>('0' + number);
   return end;
 }
 
