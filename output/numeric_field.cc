@@ -282,9 +282,10 @@ template <int Count>
 }
 
 // The digits of a whole part; 0 has none. Smallest first: the reports'
-// whole parts have at most three.
+// whole parts have at most three, and most of them one.
 inline int DigitCount(std::uint32_t number) {
-  if (number < 10) return number == 0 ? 0 : 1;
+  if (number < 10) [[likely]]
+    return number == 0 ? 0 : 1;
   if (number < 100) return 2;
   if (number < 1000) return 3;
   if (number < 10000) return 4;
