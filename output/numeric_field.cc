@@ -196,9 +196,9 @@ std::uint64_t CutToPlaces(const DecimalSignificand& form, int places) {
   return DivideByPowerOfTen(form.significand + PowerOfTen[-shift] / 2, -shift);
 }
 
-// The cut of a value near a half, from its decimal form. Out of line: some 3
-// texts in 100 take it, and its call inline would have every text save and
-// restore registers.
+// The cut of a value near a half, from its decimal form. Out of line: few
+// values lie so near a half, and its call inline would have every text save
+// and restore registers.
 [[gnu::noinline]] std::uint64_t CutNearHalf(double value, int places) {
   return CutToPlaces(DecimalSignificandOf(value), places);
 }
@@ -239,7 +239,7 @@ constexpr char DigitPairs[] =
 // multiplication makes the number a fixed-point fraction (Shift bits) of
 // 10^(Count - lead) whose whole part is the lead (the first one or two
 // digits); each further pair is then the whole part of the fraction left,
-// times 100. The multiplier M is 2^Shift / 10^(Count - lead) rounded up, so
+// times 100. The multiplier is 2^Shift / 10^(Count - lead) rounded up, so
 // the fraction is too large by less than 10^Count / 2^Shift; times the 100
 // of each pair, that never reaches the next digit while 2^Shift is at least
 // 10^(2 Count - lead). No division, and the count fixed: no loop is left.
@@ -314,16 +314,32 @@ std::size_t AfterPoint(const NumericField& field) {
   return field.hasPoint ? 1 + Places : 0;
 }
 
-// The cut to the places taken apart: its whole part, its places, their digits.
+// The cut to the places taken apart, given its whole part: the places, the
+// whole part's digits.
 template <int Places>
-[[gnu::always_inline]] inline void SplitCut(std::uint64_t cut, bool negative, WholeNumberField& parts) {
-  constexpr std::uint64_t Unit = PowerOfTen[Places];
-  const std::uint64_t whole = cut / Unit;
+[[gnu::always_inline]] inline void SplitCut(std::uint64_t cut, std::uint64_t whole, bool negative,
+                                           WholeNumberField& parts) {
   parts.whole = static_cast<std::uint32_t>(whole);
-  parts.fraction = static_cast<std::uint32_t>(cut - whole * Unit);
+  parts.fraction = static_cast<std::uint32_t>(cut - whole * PowerOfTen[Places]);
   parts.negative = negative;
   parts.integers = DigitCount(parts.whole);
   parts.needed = parts.integers + (negative ? 1 : 0);
+}
+
+template <int Places>
+[[gnu::always_inline]] inline void SplitCut(std::uint64_t cut, bool negative, WholeNumberField& parts) {
+  SplitCut<Places>(cut, cut / PowerOfTen[Places], negative, parts);
+}
+
+// The whole part of a cut of at most 2^48 (one from CutFromProduct), by a
+// division in doubles (one instruction against several): the cut is exact
+// as a double, and its quotient by 10^places lies within 2^-5 / 10^places of
+// the exact one, which is either a whole number or at least 1 / 10^places
+// below the next, so the whole part is the same.
+template <int Places>
+[[gnu::always_inline]] inline std::uint64_t WholePartOfSmallCut(std::uint64_t cut) {
+  const double quotient = static_cast<double>(static_cast<std::int64_t>(cut)) / static_cast<double>(PowerOfTen[Places]);
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(quotient));
 }
 
 // The parts of a value's field from its cut to the places. False for an
@@ -479,7 +495,7 @@ template <int Places>
   std::uint64_t cut;
   if (!CutFromProduct<Places>(magnitude, cut)) return KeepTextNearHalf<Places>(value, field, slot);
   WholeNumberField parts;
-  SplitCut<Places>(cut, value < 0.0, parts);  // -0.0 is not negative
+  SplitCut<Places>(cut, WholePartOfSmallCut<Places>(cut), value < 0.0, parts);  // -0.0 is not negative
   if (parts.needed > field.integerPositions) return KeepTextOfCut<Places>(cut, value, field, slot);
   parts.fits = true;
   parts.width = static_cast<std::size_t>(field.integerPositions) + AfterPoint<Places>(field);
