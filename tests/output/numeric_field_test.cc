@@ -1,6 +1,7 @@
 // The whole-number route of the numeric picture fields against the digit by
 // digit route, byte for byte, on millions of values: random doubles, the
-// two-decimal values the reports print, and halves and ties at each place.
+// two-decimal values the reports print, halves and ties at each place, and
+// every digit of the places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
