@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -142,9 +143,11 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 
 // ---- The whole-number route ----
 
-// The steps of the route are forced inline (always_inline) into the making
-// of a kept text: its parts then stay in registers, not in memory between
-// calls, and a record makes some 75 texts this way.
+// The route is made once for each number of places it takes (a template on
+// them): its divisions by 10^places are then by constants, which the
+// compiler turns into multiplications, and the places are written without a
+// loop. Its steps are forced inline (always_inline), so that their parts stay
+// in registers; a record makes some 75 texts this way.
 namespace {
 
 // Values below this, at up to this many places, are a whole number of
@@ -159,8 +162,8 @@ constexpr std::uint64_t PowerOfTen[] = {
 
 // number / 10^k for k from 0 to 17. Each divisor a constant, which the
 // compiler turns into a multiplication: a division by a variable takes many
-// times longer, and every number of a report takes two of these.
-[[gnu::always_inline]] inline std::uint64_t DivideByPowerOfTen(std::uint64_t number, int k) {
+// times longer.
+std::uint64_t DivideByPowerOfTen(std::uint64_t number, int k) {
   switch (k) {
     case 0: return number;
     case 1: return number / 10ULL;
@@ -193,164 +196,341 @@ std::uint64_t CutToPlaces(const DecimalSignificand& form, int places) {
   return DivideByPowerOfTen(form.significand + PowerOfTen[-shift] / 2, -shift);
 }
 
+// The cut of a value near a half, from its decimal form. Out of line: few
+// values lie so near a half, and its call inline would have every text save
+// and restore registers.
+[[gnu::noinline]] std::uint64_t CutNearHalf(double value, int places) {
+  return CutToPlaces(DecimalSignificandOf(value), places);
+}
+
 // The same cut from the binary product value x 10^places, when that is
 // safe: the product is within 2^-53 of the exact one and the decimal form
 // within 5 x 10^-16 of the value, so unless the product lies closer than
 // 2^-49 of itself to a half, the decimal form rounds to the same whole
 // number as the product. False near a half (2.345 is one): the decimal
-// form decides there. The magnitude is below 10^9 and places at most 8.
-bool CutFromProduct(double magnitude, int places, std::uint64_t& cut) {
-  static constexpr double ExactPowerOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  constexpr double TwoTo51 = 0x1p51;
-  constexpr double TwoTo52 = 0x1p52;
-  const double product = magnitude * ExactPowerOfTen[places];
-  if (!(product < TwoTo51)) return false;
-  // Below 2^51, adding 2^52 leaves the nearest whole number in the low bits
-  // (and subtracting it again gives it as a double): no conversions.
-  const double shifted = product + TwoTo52;
-  const double nearest = shifted - TwoTo52;
-  const double offset = product - nearest;  // exact, at most a half
+// form decides there. The magnitude is below 10^9, the product below 10^17.
+template <int Places>
+[[gnu::always_inline]] inline bool CutFromProduct(double magnitude, std::uint64_t& cut) {
+  const double product = magnitude * static_cast<double>(PowerOfTen[Places]);  // 10^8 is exact
+  // The nearest whole number, or one off where adding the half rounds; the
+  // difference is exact, and one off is turned away below. So is a product
+  // of 2^48 or more, whose allowance is half a unit or more.
+  const auto nearest = static_cast<std::int64_t>(product + 0.5);
+  const double offset = product - static_cast<double>(nearest);
   if (0.5 - std::fabs(offset) <= product * 0x1p-49) return false;
-  cut = std::bit_cast<std::uint64_t>(shifted) - std::bit_cast<std::uint64_t>(TwoTo52);
+  cut = static_cast<std::uint64_t>(nearest);
   return true;
 }
 
-// Writes the count last digits of number (zeros in front as needed), two at
-// a time, ending just before end; returns the first one written.
-inline char* WriteDigitsBefore(char* end, std::uint64_t number, int count) {
-  static constexpr char Pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  for (; count >= 2; count -= 2) {
-    const unsigned pair = static_cast<unsigned>(number % 100);
-    number /= 100;
-    *--end = Pairs[2 * pair + 1];
-    *--end = Pairs[2 * pair];
-  }
-  if (count == 1) *--end = static_cast<char>('0' + number % 10);
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the two digits of a number below 100 just before end.
+[[gnu::always_inline]] inline char* WritePairBefore(char* end, std::uint32_t pair) {
+  end -= 2;
+  std::memcpy(end, DigitPairs + 2 * pair, 2);
   return end;
 }
 
-// The digits of a whole number below 10^17; 0 has none.
-int DigitCount(std::uint64_t number) {
-  int count = 0;
-  while (count < 17 && number >= PowerOfTen[count]) ++count;
-  return count;
+// Writes the Count digits of a number below 10^Count (zeros in front as
+// needed), ending just before end; returns the first one written. One
+// multiplication makes the number a fixed-point fraction (Shift bits) of
+// 10^(Count - lead) whose whole part is the lead (the first one or two
+// digits); each further pair is then the whole part of the fraction left,
+// times 100. The multiplier is 2^Shift / 10^(Count - lead) rounded up, so
+// the fraction is too large by less than 10^Count / 2^Shift; times the 100
+// of each pair, that never reaches the next digit while 2^Shift is at least
+// 10^(2 Count - lead). No division, and the count fixed: no loop is left.
+template <int Count>
+[[gnu::always_inline]] inline char* WriteDigitsBefore(char* end, std::uint32_t number) {
+  static_assert(Count >= 0 && Count <= 8, "the route's places");
+  if constexpr (Count == 1) {
+    *--end = static_cast<char>('0' + number);
+  } else if constexpr (Count == 2) {
+    end = WritePairBefore(end, number);
+  } else if constexpr (Count >= 3) {
+    constexpr int Lead = Count % 2 == 1 ? 1 : 2;
+    constexpr int Pairs = (Count - Lead) / 2;
+    constexpr int Shift = PowerOfTen[2 * Count - Lead] <= (1ULL << 32) ? 32 : 48;
+    constexpr std::uint64_t Fraction = (1ULL << Shift) - 1;
+    constexpr std::uint64_t Multiplier = ((1ULL << Shift) + PowerOfTen[Count - Lead] - 1) / PowerOfTen[Count - Lead];
+    std::uint64_t fixed = number * Multiplier;
+    char* first = end - Count;
+    if constexpr (Lead == 1) {
+      *first = static_cast<char>('0' + (fixed >> Shift));
+    } else {
+      std::memcpy(first, DigitPairs + 2 * (fixed >> Shift), 2);
+    }
+    for (int k = 0; k < Pairs; ++k) {
+      fixed = (fixed & Fraction) * 100;
+      std::memcpy(first + Lead + 2 * k, DigitPairs + 2 * (fixed >> Shift), 2);
+    }
+    end = first;
+  }
+  return end;
 }
 
-// A value's field by the whole-number route: the cut, its whole part, the
-// characters they take.
+// Writes every digit of number (0 is "0"), ending just before end; returns
+// the first one written. Most whole parts have one or two.
+[[gnu::always_inline]] inline char* WriteAllDigitsBefore(char* end, std::uint32_t number) {
+  for (; number >= 100; number /= 100) end = WritePairBefore(end, number % 100);
+  if (number >= 10) return WritePairBefore(end, number);
+  *--end = static_cast<char>('0' + number);
+  return end;
+}
+
+// The digits of a whole part; 0 has none. Smallest first: the reports'
+// whole parts have at most three, and most of them one.
+inline int DigitCount(std::uint32_t number) {
+  if (number < 10) [[likely]]
+    return number == 0 ? 0 : 1;
+  if (number < 100) return 2;
+  if (number < 1000) return 3;
+  if (number < 10000) return 4;
+  if (number < 100000) return 5;
+  if (number < 1000000) return 6;
+  if (number < 10000000) return 7;
+  if (number < 100000000) return 8;
+  return number < 1000000000 ? 9 : 10;
+}
+
+// A value's field by the whole-number route: the cut's whole part and
+// places, the characters they take.
 struct WholeNumberField {
+  std::uint32_t whole = 0;     // the cut's whole part, at most 10^9
+  std::uint32_t fraction = 0;  // its places, in units of the last
   bool negative = false;
-  bool fits = false;         // within the positions, else the "%" form
-  std::uint64_t cut = 0;     // in units of the last place
-  std::uint64_t whole = 0;   // the cut's whole part
-  int integers = 0;          // its digits, 0 when the cut is below 1
-  std::size_t width = 0;     // the characters of the field's text
+  bool fits = false;      // within the positions, else the "%" form
+  int integers = 0;       // the whole part's digits, none for 0
+  int needed = 0;         // those and the sign
+  std::size_t width = 0;  // the characters of the field's text
 };
 
-// False for a value the whole-number route does not take: not finite, too
-// large, too many places, or an overflow to the exponent form.
-[[gnu::always_inline]] inline bool TakeWholeNumberRoute(double value, const NumericField& field, WholeNumberField& parts) {
-  if (!(value < FastRouteLimit && value > -FastRouteLimit) || field.decimalPlaces > FastRoutePlaces)
-    return false;
-  parts.negative = value < 0.0;  // -0.0 is not
-  if (!CutFromProduct(std::fabs(value), field.decimalPlaces, parts.cut))
-    parts.cut = CutToPlaces(DecimalSignificandOf(value), field.decimalPlaces);
-  parts.whole = DivideByPowerOfTen(parts.cut, field.decimalPlaces);
+// The characters after the whole part: the point and the places, if any.
+template <int Places>
+std::size_t AfterPoint(const NumericField& field) {
+  return field.hasPoint ? 1 + Places : 0;
+}
+
+// The cut to the places taken apart, given its whole part: the places, the
+// whole part's digits.
+template <int Places>
+[[gnu::always_inline]] inline void SplitCut(std::uint64_t cut, std::uint64_t whole, bool negative,
+                                           WholeNumberField& parts) {
+  parts.whole = static_cast<std::uint32_t>(whole);
+  parts.fraction = static_cast<std::uint32_t>(cut - whole * PowerOfTen[Places]);
+  parts.negative = negative;
   parts.integers = DigitCount(parts.whole);
-  const int needed = parts.integers + (parts.negative ? 1 : 0);
+  parts.needed = parts.integers + (negative ? 1 : 0);
+}
+
+template <int Places>
+[[gnu::always_inline]] inline void SplitCut(std::uint64_t cut, bool negative, WholeNumberField& parts) {
+  SplitCut<Places>(cut, cut / PowerOfTen[Places], negative, parts);
+}
+
+// The whole part of a cut of at most 2^48 (one from CutFromProduct), by a
+// division in doubles (one instruction against several): the cut is exact
+// as a double, and its quotient by 10^places lies within 2^-5 / 10^places of
+// the exact one, which is either a whole number or at least 1 / 10^places
+// below the next, so the whole part is the same.
+template <int Places>
+[[gnu::always_inline]] inline std::uint64_t WholePartOfSmallCut(std::uint64_t cut) {
+  const double quotient = static_cast<double>(static_cast<std::int64_t>(cut)) / static_cast<double>(PowerOfTen[Places]);
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(quotient));
+}
+
+// The parts of a value's field from its cut to the places. False for an
+// overflow to the exponent form, which the route leaves to the digits.
+template <int Places>
+[[gnu::always_inline]] inline bool PlaceCut(std::uint64_t cut, bool negative, const NumericField& field,
+                                           WholeNumberField& parts) {
+  SplitCut<Places>(cut, negative, parts);
   const int positions = field.integerPositions;
-  if (needed - positions > MostOverflowPositions) return false;  // the exponent form
-  parts.fits = needed <= positions;
-  const std::size_t afterPoint = field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0;
-  parts.width = static_cast<std::size_t>(parts.fits ? positions : 1 + needed) + afterPoint;
+  if (parts.needed - positions > MostOverflowPositions) return false;
+  parts.fits = parts.needed <= positions;
+  parts.width = static_cast<std::size_t>(parts.fits ? positions : 1 + parts.needed) + AfterPoint<Places>(field);
   return true;
 }
 
+// False for a value the whole-number route does not take: not finite, too
+// large, or an overflow to the exponent form.
+template <int Places>
+[[gnu::always_inline]] inline bool TakeWholeNumberRoute(double value, const NumericField& field,
+                                                       WholeNumberField& parts) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < FastRouteLimit)) return false;  // a NaN too
+  std::uint64_t cut;
+  if (!CutFromProduct<Places>(magnitude, cut)) cut = CutNearHalf(value, Places);
+  return PlaceCut<Places>(cut, value < 0.0, field, parts);  // -0.0 is not negative
+}
+
 // Writes the field's text into the width blanks before end, from the right:
-// the places, the point, the whole digits, then what stands before them.
-[[gnu::always_inline]] inline void WriteWholeNumberField(char* end, const WholeNumberField& parts, const NumericField& field) {
+// the places, the point, the whole part, the sign, the "%" of an overflow.
+// A whole part of 0 is the zero before the point where there is room for it
+// (an overflow never has room), else nothing.
+template <int Places>
+[[gnu::always_inline]] inline void WriteWholeNumberField(char* end, const WholeNumberField& parts,
+                                                        const NumericField& field) {
   char* first = end;
   if (field.hasPoint) {
-    const std::uint64_t unit = PowerOfTen[field.decimalPlaces];
-    first = WriteDigitsBefore(first, parts.cut - parts.whole * unit, field.decimalPlaces);
+    first = WriteDigitsBefore<Places>(first, parts.fraction);
     *--first = '.';
   }
-  first = WriteDigitsBefore(first, parts.whole, parts.integers);
-  if (parts.fits) {
-    const int needed = parts.integers + (parts.negative ? 1 : 0);
-    if (parts.integers == 0 && needed < field.integerPositions) *--first = '0';  // the zero before the point
-    if (parts.negative) *--first = '-';
-  } else {
-    if (parts.negative) *--first = '-';
-    *--first = '%';
-  }
+  if (parts.whole != 0 || parts.needed < field.integerPositions) first = WriteAllDigitsBefore(first, parts.whole);
+  if (parts.negative) *--first = '-';
+  if (!parts.fits) *--first = '%';
 }
+
+// A wide field (its text longer than a kept one): written in place at the
+// end of out. False, with out as it was, for a value the route does not take.
+template <int Places>
+bool AppendWholeNumberField(std::string& out, double value, const NumericField& field) {
+  WholeNumberField parts;
+  if (!TakeWholeNumberRoute<Places>(value, field, parts)) return false;
+  const std::size_t start = out.size();
+  out.append(parts.width, ' ');
+  WriteWholeNumberField<Places>(out.data() + start + parts.width, parts, field);
+  return true;
+}
+
+using WholeNumberAppender = bool (*)(std::string&, double, const NumericField&);
+constexpr WholeNumberAppender AppendWholeNumberFieldFor[FastRoutePlaces + 1] = {
+    AppendWholeNumberField<0>, AppendWholeNumberField<1>, AppendWholeNumberField<2>,
+    AppendWholeNumberField<3>, AppendWholeNumberField<4>, AppendWholeNumberField<5>,
+    AppendWholeNumberField<6>, AppendWholeNumberField<7>, AppendWholeNumberField<8>};
 
 // ---- Numbers printed twice ----
 
 // The screen and the printer reports print the same values in the same
 // fields one after the other (the printed report right after the shown
 // one): the texts made last are kept, found again by the value's bits and
-// the field, so each is made once. A text is only ever the one the routes
+// the field, so each is made once. A text is only ever the one the route
 // above made of that very value in that very field. The text of a slot is
-// made in the slot, right-aligned, and appended from there. A record's
-// reports have some 125 different values and fields: 1024 slots keep most
-// of them apart, in 32 KB.
+// made in the slot and appended from there. A record's reports have some 125
+// different values and fields: 1024 slots keep most of them apart, in 32 KB.
 constexpr std::size_t RememberedFields = 1024;
-constexpr std::size_t LongestRemembered = 15;  // the reports' fields take at most 8
+constexpr std::size_t LongestRemembered = 14;  // the reports' fields take at most 8
 
+// A slot never written (all zero) needs no mark: it holds the right text of
+// +0.0 in a field of no positions, no places and no point, the empty one.
 struct alignas(32) RememberedField {
-  std::uint64_t bits = 0;
-  std::uint64_t field = 0;  // FieldKey of the field
-  std::uint8_t length = 0;  // 0: the slot holds nothing yet
+  std::uint64_t bits = 0;   // the value's
+  std::uint64_t field = 0;  // PositionsAndPlaces of the field
+  bool hasPoint = false;    // and its point
+  std::uint8_t length = 0;
   char text[LongestRemembered];
 };
 static_assert(sizeof(RememberedField) == 32, "two slots to a cache line");
 RememberedField remembered[RememberedFields];
 
-// The field as one number: the positions, the places and the point.
-std::uint64_t FieldKey(const NumericField& field) {
-  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.integerPositions)) << 32 |
-         static_cast<std::uint64_t>(static_cast<std::uint32_t>(field.decimalPlaces)) << 1 |
-         (field.hasPoint ? 1 : 0);
+// The field's positions and places as one word, read at once.
+std::uint64_t PositionsAndPlaces(const NumericField& field) {
+  static_assert(sizeof(int) == 4 && offsetof(NumericField, decimalPlaces) == 4,
+                "the places right after the positions");
+  std::uint64_t word;
+  std::memcpy(&word, &field.integerPositions, sizeof word);
+  return word;
 }
 
-RememberedField& SlotOf(std::uint64_t bits, std::uint64_t field) {
+RememberedField& SlotOf(double value, const NumericField& field) {
   static_assert(RememberedFields == 1024, "the slot is the top 10 bits of the hash");
-  return remembered[((bits ^ field) * 0x9E3779B97F4A7C15ULL) >> 54];
+  const std::uint64_t key = std::bit_cast<std::uint64_t>(value) ^ PositionsAndPlaces(field) << 1;
+  return remembered[(key * 0x9E3779B97F4A7C15ULL) >> 54];
 }
 
-}  // namespace
+bool Holds(const RememberedField& slot, double value, const NumericField& field) {
+  return slot.bits == std::bit_cast<std::uint64_t>(value) && slot.field == PositionsAndPlaces(field) &&
+         slot.hasPoint == field.hasPoint;
+}
 
-namespace {
+// The slot's key and the length of its text, written before the text so
+// that they are not held while it is made.
+void MarkSlot(RememberedField& slot, double value, const NumericField& field, std::size_t width) {
+  slot.bits = std::bit_cast<std::uint64_t>(value);
+  slot.field = PositionsAndPlaces(field);
+  slot.hasPoint = field.hasPoint;
+  slot.length = static_cast<std::uint8_t>(width);
+}
 
-// A value not kept yet: its text made in its slot. Out of line, so that the
-// path of a kept text (most of them) saves and restores no registers.
-[[gnu::noinline]] std::string_view MakeRememberedText(double value, const NumericField& field,
-                                                     RememberedField& slot, std::uint64_t bits,
-                                                     std::uint64_t key) {
-  WholeNumberField parts;
-  if (!TakeWholeNumberRoute(value, field, parts) || parts.width > LongestRemembered) return {};
+// A value's text at Places places made in its slot from its cut.
+template <int Places>
+[[gnu::always_inline]] inline std::string_view WriteSlot(RememberedField& slot, double value,
+                                                        const NumericField& field,
+                                                        const WholeNumberField& parts) {
+  MarkSlot(slot, value, field, parts.width);
   std::memset(slot.text, ' ', LongestRemembered);
-  WriteWholeNumberField(slot.text + LongestRemembered, parts, field);
-  slot.bits = bits;
-  slot.field = key;
-  slot.length = static_cast<std::uint8_t>(parts.width);
-  return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
+  WriteWholeNumberField<Places>(slot.text + parts.width, parts, field);
+  return std::string_view(slot.text, slot.length);
+}
+
+// The same in every form the route takes; empty for an overflow to the
+// exponent form or a text too long to keep.
+template <int Places>
+[[gnu::noinline]] std::string_view KeepTextOfCut(std::uint64_t cut, double value, const NumericField& field,
+                                                RememberedField& slot) {
+  WholeNumberField parts;
+  if (!PlaceCut<Places>(cut, value < 0.0, field, parts) || parts.width > LongestRemembered) return {};
+  return WriteSlot<Places>(slot, value, field, parts);
+}
+
+// The same for a value near a half, cut from its decimal form.
+template <int Places>
+[[gnu::noinline]] std::string_view KeepTextNearHalf(double value, const NumericField& field,
+                                                   RememberedField& slot) {
+  return KeepTextOfCut<Places>(CutToPlaces(DecimalSignificandOf(value), Places), value, field, slot);
+}
+
+// A value not kept yet, at Places places: its text made in its slot. Only
+// the usual value, away from a half and within its field, is made here; the
+// others go on in functions of their own, so that this one, with no call in
+// it, saves and restores few registers.
+template <int Places>
+[[gnu::noinline]] std::string_view MakeRememberedTextAt(double value, const NumericField& field,
+                                                       RememberedField& slot) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < FastRouteLimit)) return {};  // a NaN too
+  std::uint64_t cut;
+  if (!CutFromProduct<Places>(magnitude, cut)) return KeepTextNearHalf<Places>(value, field, slot);
+  WholeNumberField parts;
+  SplitCut<Places>(cut, WholePartOfSmallCut<Places>(cut), value < 0.0, parts);  // -0.0 is not negative
+  if (parts.needed > field.integerPositions) return KeepTextOfCut<Places>(cut, value, field, slot);
+  parts.fits = true;
+  parts.width = static_cast<std::size_t>(field.integerPositions) + AfterPoint<Places>(field);
+  if (parts.width > LongestRemembered) return {};
+  return WriteSlot<Places>(slot, value, field, parts);
+}
+
+using RememberedTextMaker = std::string_view (*)(double, const NumericField&, RememberedField&);
+constexpr RememberedTextMaker MakeRememberedTextFor[FastRoutePlaces + 1] = {
+    MakeRememberedTextAt<0>, MakeRememberedTextAt<1>, MakeRememberedTextAt<2>,
+    MakeRememberedTextAt<3>, MakeRememberedTextAt<4>, MakeRememberedTextAt<5>,
+    MakeRememberedTextAt<6>, MakeRememberedTextAt<7>, MakeRememberedTextAt<8>};
+
+// The field's places as an index of the tables above, when the route takes
+// them (0 to 8).
+bool RoutePlaces(const NumericField& field, unsigned& places) {
+  places = static_cast<unsigned>(field.decimalPlaces);  // below 0 is far past 8
+  return places <= FastRoutePlaces;
+}
+
+// A value not kept yet: made in its slot by the maker for its places. Out of
+// line, so that the path of a kept text is a few instructions.
+[[gnu::noinline]] std::string_view MakeRememberedText(double value, const NumericField& field,
+                                                     RememberedField& slot) {
+  unsigned places;
+  if (!RoutePlaces(field, places)) return {};
+  return MakeRememberedTextFor[places](value, field, slot);
 }
 
 }  // namespace
 
 std::string_view ShortNumericFieldText(double value, const NumericField& field) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  const std::uint64_t key = FieldKey(field);
-  RememberedField& slot = SlotOf(bits, key);
-  if (slot.length == 0 || slot.bits != bits || slot.field != key)
-    return MakeRememberedText(value, field, slot, bits, key);
-  return std::string_view(slot.text + LongestRemembered - slot.length, slot.length);
+  RememberedField& slot = SlotOf(value, field);
+  if (!Holds(slot, value, field)) return MakeRememberedText(value, field, slot);
+  return std::string_view(slot.text, slot.length);
 }
 
 void AppendNumericField(std::string& out, double value, const NumericField& field) {
@@ -359,13 +539,7 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
     out.append(text);
     return;
   }
-  WholeNumberField parts;
-  if (!TakeWholeNumberRoute(value, field, parts)) {
-    AppendNumericFieldByDigits(out, value, field);
-    return;
-  }
-  // A wide field: written in place.
-  const std::size_t start = out.size();
-  out.append(parts.width, ' ');
-  WriteWholeNumberField(out.data() + start + parts.width, parts, field);
+  unsigned places;
+  if (RoutePlaces(field, places) && AppendWholeNumberFieldFor[places](out, value, field)) return;
+  AppendNumericFieldByDigits(out, value, field);
 }

@@ -17,7 +17,7 @@ struct NumericField {
 // goes by the digits. The short texts of the last values and fields (up to
 // 1024) are kept, and a value printed again in the same field takes its text.
 void AppendNumericField(std::string& out, double value, const NumericField& field);
-// The same text where it is short (up to 15 characters) and takes the
+// The same text where it is short (up to 14 characters) and takes the
 // whole-number route or is kept: a view of it, good until the next call.
 // Empty for every other value, which AppendNumericField then writes.
 std::string_view ShortNumericFieldText(double value, const NumericField& field);

@@ -1,8 +1,10 @@
 // The whole-number route of the numeric picture fields against the digit by
 // digit route, byte for byte, on millions of values: random doubles, the
-// two-decimal values the reports print, and halves and ties at each place.
+// two-decimal values the reports print, halves and ties at each place, and
+// every digit of the places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -21,44 +23,58 @@ constexpr int Scale = 1;
 #endif
 
 // The fields of the reports and the result file, and the edges of the route:
-// no point, one position, the most places it takes and one more.
+// no point, one position, every number of places it takes (it is made once
+// for each) and one more, a text too long to keep, and fields no picture
+// makes but the route must still get right: no positions at all, a point
+// without places, places without a point.
 const NumericField Fields[] = {
-    {2, 2, true},  // ##.##
-    {3, 2, true},  // ###.##
-    {2, 5, true},  // ##.#####
-    {5, 2, true},  // #####.##
+    {2, 2, true},   // ##.##
+    {3, 2, true},   // ###.##
+    {2, 5, true},   // ##.#####
+    {5, 2, true},   // #####.##
     {2, 0, false},  // ##
     {1, 0, false},  // #
     {1, 2, true},   // #.##
-    {6, 8, true},   // ######.########
+    {4, 3, true},   // ####.###
+    {3, 4, true},   // ###.####
+    {2, 6, true},   // ##.######
+    {1, 7, true},   // #.#######
+    {6, 8, true},   // ######.######## (15 characters: longer than a kept text)
     {3, 9, true},   // ###.######### (past the route: the digits route)
     {11, 1, true},  // ###########.#
+    {0, 0, false},
+    {2, 0, true},
+    {3, 2, false},
 };
 
 constexpr std::size_t FieldCount = sizeof Fields / sizeof Fields[0];
 
-// Each value in the commonest field "##.##" and in two others in turn, so
-// that millions of values stay quick. False (and a failure) at the first
-// text that differs.
-bool SameText(double value) {
-  static std::uint64_t turn = 0;
+// The value's text in the field by both routes. False (and a failure) where
+// they differ.
+bool SameTextIn(double value, const NumericField& field) {
   static std::string fast;
   static std::string byDigits;
+  fast.clear();
+  byDigits.clear();
+  AppendNumericField(fast, value, field);
+  AppendNumericFieldByDigits(byDigits, value, field);
+  if (fast == byDigits) return true;
+  ADD_FAILURE() << "value " << std::hexfloat << value << std::defaultfloat << " (" << value
+                << ") in a field of " << field.integerPositions << "." << field.decimalPlaces
+                << (field.hasPoint ? "" : " without a point") << ": \"" << fast << "\" instead of \""
+                << byDigits << "\"";
+  return false;
+}
+
+// Each value in the commonest field "##.##" and in two others in turn, so
+// that millions of values stay quick.
+bool SameText(double value) {
+  static std::uint64_t turn = 0;
   const NumericField* checked[] = {&Fields[0], &Fields[1 + turn % (FieldCount - 1)],
                                    &Fields[1 + (turn / 3 + 4) % (FieldCount - 1)]};
   ++turn;
-  for (const NumericField* field : checked) {
-    fast.clear();
-    byDigits.clear();
-    AppendNumericField(fast, value, *field);
-    AppendNumericFieldByDigits(byDigits, value, *field);
-    if (fast != byDigits) {
-      ADD_FAILURE() << "value " << std::hexfloat << value << std::defaultfloat << " (" << value
-                    << ") in a field of " << field->integerPositions << "." << field->decimalPlaces
-                    << ": \"" << fast << "\" instead of \"" << byDigits << "\"";
-      return false;
-    }
-  }
+  for (const NumericField* field : checked)
+    if (!SameTextIn(value, *field)) return false;
   return true;
 }
 
@@ -106,6 +122,21 @@ TEST(NumericField, WholeNumberRouteAgreesOnHalvesAndTies) {
       ASSERT_TRUE(SameText(carry));
       ASSERT_TRUE(SameText(std::nextafter(carry, INFINITY)));
       ASSERT_TRUE(SameText(std::nextafter(carry, -INFINITY)));
+    }
+  }
+}
+
+TEST(NumericField, WholeNumberRouteAgreesOnEveryPlaceDigit) {
+  // The places are written by multiplication into a fixed-point fraction,
+  // made once for each number of places: every fraction up to five places
+  // (the longest the reports print), and beyond that a hundred thousand
+  // spread over all of them (1000003 is prime to 10).
+  for (int places = 1; places <= 8; ++places) {
+    const NumericField field = {2, places, true};
+    const auto unit = static_cast<std::int64_t>(std::pow(10.0, places));
+    for (std::int64_t k = 0; k < std::min<std::int64_t>(unit, 100000 / Scale); ++k) {
+      const std::int64_t fraction = unit <= 100000 ? k : k * 1000003 % unit;
+      ASSERT_TRUE(SameTextIn(7.0 + static_cast<double>(fraction) / static_cast<double>(unit), field));
     }
   }
 }
