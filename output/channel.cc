@@ -44,6 +44,18 @@ void MakePrintable(std::string& text, std::size_t from = 0) {
   BlankControlCharacters(text.data() + from, text.size() - from);
 }
 
+// The buffer of a channel's platform, which a picture statement is made in
+// straight away (no copy on the way): the printer and the result file take
+// a line and its line end in one write.
+std::string& PlatformBuffer(OutputChannel channel) {
+  switch (channel) {
+    case OutputChannel::Screen: return ConsoleBuffer();
+    case OutputChannel::Printer: return PrinterBuffer();
+    case OutputChannel::ResultFile: return ResultFileBuffer();
+  }
+  return ResultFileBuffer();
+}
+
 // Bytes to the printer or the result file as they stand.
 void Send(OutputChannel channel, std::string_view bytes) {
   if (channel == OutputChannel::Printer) {
@@ -91,6 +103,16 @@ void LineEnded(OutputChannel channel) {
   }
 }
 
+// A line of the printer or the result file: the text and the line end
+// appended in one go.
+void SendLine(OutputChannel channel, std::string_view text) {
+  std::string& out = PlatformBuffer(channel);
+  out.append(text);
+  out.append(LineEnd);
+  LineEnded(channel);
+  if (channel == OutputChannel::Printer) PrinterWritten();
+}
+
 void EndLine(OutputChannel channel) {
   if (channel == OutputChannel::Screen) {
     ConsoleNewLine();
@@ -98,18 +120,6 @@ void EndLine(OutputChannel channel) {
   }
   Send(channel, LineEnd);
   LineEnded(channel);
-}
-
-// The buffer of a channel's platform, which a picture statement is made in
-// straight away (no copy on the way): the printer and the result file take
-// a line and its line end in one write.
-std::string& PlatformBuffer(OutputChannel channel) {
-  switch (channel) {
-    case OutputChannel::Screen: return ConsoleBuffer();
-    case OutputChannel::Printer: return PrinterBuffer();
-    case OutputChannel::ResultFile: return ResultFileBuffer();
-  }
-  return ResultFileBuffer();
 }
 
 // The text appended to the platform buffer from `from` on, the line ended
@@ -219,6 +229,10 @@ void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine
 }
 
 void PrintText(OutputChannel channel, PrintableText text, bool endLine) {
+  if (channel != OutputChannel::Screen && endLine) {
+    SendLine(channel, text.text);
+    return;
+  }
   MakeRoomOnScreen(channel, text.text.size());
   WritePrintable(channel, text.text);
   if (endLine) EndLine(channel);
