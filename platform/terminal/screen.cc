@@ -68,7 +68,7 @@ void StartWrappedLine() {
 }
 
 void SendIfLarge() {
-  if (pending.size() >= LargeBuffer) ConsoleFlush();
+  if (pending.size() >= LargeBuffer) [[unlikely]] ConsoleFlush();
 }
 
 // The line end of ConsoleNewLine.
@@ -118,14 +118,10 @@ void ConsoleWrite(std::string_view text) {
   ConsoleWritePrintable(text);
 }
 
-void ConsoleWritePrintable(std::string_view text) {
-  // Most texts end before the line does.
-  if (!wrapPending && text.size() < static_cast<std::size_t>(ScreenWidth - column)) {
-    pending.append(text);
-    column += static_cast<int>(text.size());
-    SendIfLarge();
-    return;
-  }
+namespace {
+// Text that reaches the end of the line, or follows a full one: out of line,
+// so that the usual text saves no registers.
+[[gnu::noinline]] void WriteRunningOn(std::string_view text) {
   while (!text.empty()) {
     if (wrapPending) StartWrappedLine();
     const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
@@ -140,6 +136,18 @@ void ConsoleWritePrintable(std::string_view text) {
   }
   SendIfLarge();
 }
+}  // namespace
+
+void ConsoleWritePrintable(std::string_view text) {
+  // Most texts end before the line does.
+  if (!wrapPending && text.size() < static_cast<std::size_t>(ScreenWidth - column)) {
+    pending.append(text);
+    column += static_cast<int>(text.size());
+    SendIfLarge();
+    return;
+  }
+  WriteRunningOn(text);
+}
 
 std::string& ConsoleBuffer() { return pending; }
 
@@ -147,6 +155,13 @@ std::string& ConsoleBuffer() { return pending; }
 // runs on past the line's end or holds control characters is taken out
 // again and written as ConsoleWrite writes it.
 namespace {
+[[gnu::noinline]] void WriteAgain(std::size_t from) {
+  static std::string moved;  // reused: the screen's memory stays flat
+  moved.assign(std::string_view(pending).substr(from));
+  pending.resize(from);
+  ConsoleWrite(moved);
+}
+
 void TakeWritten(std::size_t from, bool mayHoldControlCharacter) {
   const std::string_view text = std::string_view(pending).substr(from);
   const std::size_t room = static_cast<std::size_t>(ScreenWidth - column);
@@ -160,10 +175,7 @@ void TakeWritten(std::size_t from, bool mayHoldControlCharacter) {
     SendIfLarge();
     return;
   }
-  static std::string moved;  // reused: the screen's memory stays flat
-  moved.assign(text);
-  pending.resize(from);
-  ConsoleWrite(moved);
+  WriteAgain(from);
 }
 }  // namespace
 
