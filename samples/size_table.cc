@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "app/press_any_key.h"
@@ -34,17 +35,16 @@ constexpr SizeTable FreshTable = [] {
 // which the fresh table holds already; only another text needs reading.
 struct UsualSizeText {
   std::size_t length;
-  char first;
-  char second;
+  char bytes[2];
 };
 constexpr UsualSizeText UsualSizeTexts[RecordClasses + 1] = {
-    {0, 0, 0},     {2, '-', '5'}, {2, '-', '4'}, {2, '-', '3'}, {2, '-', '2'}, {2, '-', '1'},
-    {1, '0', 0},   {1, '1', 0},   {1, '2', 0},   {1, '3', 0},   {1, '4', 0},   {1, '5', 0},
-    {1, '6', 0},   {1, '7', 0},   {1, '8', 0},   {1, '9', 0},   {2, '1', '0'}, {2, '1', '1'}};
+    {0, ""},   {2, {'-', '5'}}, {2, {'-', '4'}}, {2, {'-', '3'}}, {2, {'-', '2'}}, {2, {'-', '1'}},
+    {1, "0"},  {1, "1"},        {1, "2"},        {1, "3"},        {1, "4"},        {1, "5"},
+    {1, "6"},  {1, "7"},        {1, "8"},        {1, "9"},        {2, {'1', '0'}}, {2, {'1', '1'}}};
 
 bool HoldsUsualSize(const std::string& text, int i) {
   const UsualSizeText& usual = UsualSizeTexts[i];
-  return text.size() == usual.length && text[0] == usual.first && text[1] == usual.second;
+  return text.size() == usual.length && std::memcmp(text.c_str(), usual.bytes, 2) == 0;
 }
 
 // Each class takes its cumulative percent less the rounded classes before it,
