@@ -1,6 +1,8 @@
 // The record loop of a pass and the end of the pass.
 #include "app/record_loop.h"
 
+#include <string_view>
+
 #include "app/answers.h"
 #include "app/pass_files.h"
 #include "app/press_any_key.h"
@@ -84,6 +86,11 @@ void ProcessRecord() {
 }
 
 bool NextRecordStart() {
+  // The line end after a record's "$" reads as an empty item. With more of
+  // the file waiting behind it, it is passed over at once: ReadItem would
+  // take just these two bytes and give "".
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
   while (!SampleFileAtEnd()) {
     Files.NextFirstField = ReadItem();
     if (!Files.NextFirstField.empty()) return true;

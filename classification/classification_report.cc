@@ -32,14 +32,13 @@ constexpr ReportLayout PrinterLayout = {
     "                  Total = ###.##",
     "     Revised Classification:  "};
 
-void WriteReport(OutputChannel channel, const ReportLayout& layout, const SampleRecord& record,
+void WriteReport(OutputChannel channel, const ReportLayout& layout, const double recorded[4],
                  const ClassPercentages& percentages, const std::string& verbalEquivalent) {
   const double revised[4] = {percentages.gravel, percentages.sand, percentages.silt,
                              percentages.clay};
   PrintText(channel, layout.heading);
   for (int row = 0; row < 4; ++row) {
-    const double recorded = FieldValue(record.field[RecordedFields[row]]);
-    PrintPicture(channel, layout.rowPictures[row], {NumberItem(recorded), NumberItem(revised[row])});
+    PrintPicture(channel, layout.rowPictures[row], {NumberItem(recorded[row]), NumberItem(revised[row])});
   }
   const double total = percentages.gravel + percentages.sand + percentages.silt + percentages.clay;
   PrintPicture(channel, layout.totalPicture, {NumberItem(total)});
@@ -61,9 +60,12 @@ double LargestValue(const double values[], int count) {
 std::string ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
                                  int16_t classCode, const WorkingCurve& curve) {
   const std::string verbalEquivalent = ClassName(classCode);
-  WriteReport(OutputChannel::Screen, ScreenLayout, record, percentages, verbalEquivalent);
+  // The recorded percents, rows gravel to clay: read once for both reports.
+  double recorded[4];
+  for (int row = 0; row < 4; ++row) recorded[row] = FieldValue(record.field[RecordedFields[row]]);
+  WriteReport(OutputChannel::Screen, ScreenLayout, recorded, percentages, verbalEquivalent);
   if (Settings.PrintedOutput)
-    WriteReport(OutputChannel::Printer, PrinterLayout, record, percentages, verbalEquivalent);
+    WriteReport(OutputChannel::Printer, PrinterLayout, recorded, percentages, verbalEquivalent);
   if (Settings.PauseEachRecord) PressAnyKey();
   // The curve never holds more points than its array.
   int16_t points = curve.count;

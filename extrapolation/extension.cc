@@ -20,6 +20,7 @@ constexpr double FourteenPhiClass = 20;
 // Stands in for nothing at 14 phi; above 0 so that its logarithm exists. The
 // single-precision 0.0000001 widened to double.
 constexpr double FourteenPhiAnchor = 1.0000000116860974E-07;
+const double LogOfFourteenPhiAnchor = std::log(FourteenPhiAnchor);
 
 void AnnounceMethod(const ExtrapolationMethod* method) {
   if (method == nullptr) {
@@ -53,7 +54,12 @@ void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
   const double y[4] = {0, W[NZ], W[NZ], FourteenPhiAnchor};
   double A1 = 0, B1 = 0, A3 = 0, B3 = 0;
   LeastSquaresFit(3, x, y, LinearModel, A1, B1);
-  LeastSquaresFit(3, x, y, ExponentialModel, A3, B3);
+  // The exponential is the straight line through the logarithms, as the
+  // fit's exponential model takes it, with each logarithm taken only once.
+  const double logOfFinest = std::log(W[NZ]);
+  const double logY[4] = {0, logOfFinest, logOfFinest, LogOfFourteenPhiAnchor};
+  LeastSquaresFit(3, x, logY, LinearModel, A3, B3);
+  A3 = std::exp(A3);
   for (int i = NZ + 1; i <= ThirteenPhiClass; ++i) {
     W[i] = ExtendedValue(Settings.ExType, static_cast<double>(i), A1, B1, A3, B3);
   }
@@ -62,8 +68,13 @@ void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
   for (int i = 1; i <= 20; ++i) S += W[i];
   // Only a table with absurd values (which the size table's checks keep out)
   // could make the total or a revised value not finite; none may reach a report.
-  bool finite = S > 0 && std::isfinite(S);
-  for (int i = 1; finite && i <= 20; ++i) finite = std::isfinite(W[i] * 100 / S);
+  double revised[21];
+  for (int i = 1; i <= 20; ++i) revised[i] = W[i] * 100 / S;
+  // A finite value times 0 is 0, any other is not a number, and so is then
+  // the sum of them all.
+  double none = 0;
+  for (int i = 1; i <= 20; ++i) none += revised[i] * 0;
+  const bool finite = S > 0 && std::isfinite(S) && none == 0;
   if (!finite) StopProgram("error at the sum of the working frequencies. Program halted.");
-  for (int i = 1; i <= 20; ++i) table.RevisedFrequency[i] = W[i] * 100 / S;
+  for (int i = 1; i <= 20; ++i) table.RevisedFrequency[i] = revised[i];
 }

@@ -42,7 +42,8 @@ double SmallestClassValue(const SizeTable& table, int K) {
 int16_t InitialExtrapolation(SizeTable& table) {
   PrintBlankLine(Screen);
   PrintText(Screen, "Doing the initial Extrapolation");
-  for (int i = 1; i <= ClassesInUse(table); ++i) table.WorkingFrequency[i] = table.FREQ[i];
+  const int classes = ClassesInUse(table);
+  for (int i = 1; i <= classes; ++i) table.WorkingFrequency[i] = table.FREQ[i];
   const int16_t finest = FinestNonZeroClass(table);
 
   const int K = Settings.K;

@@ -3,6 +3,9 @@
 #include "samples/size_table.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "app/press_any_key.h"
 #include "app/settings.h"
@@ -18,27 +21,50 @@ constexpr int RecordClasses = 17;
 constexpr char SumMessage[] = "Cumulative Frequency Percent is not 100 +/- 1";
 constexpr char IntervalMessage[] = " Phi intervals are not even";
 
-void Reset(SizeTable& table) {
-  for (int i = 1; i <= SizeTableCapacity; ++i) {
-    table.PHI[i] = i - 6;
-    table.FREQ[i] = 0;
-    table.WorkingFrequency[i] = 0;
-    table.RevisedFrequency[i] = 0;
-  }
+// The table before a record: every class empty, at its usual phi size. No
+// frequency of an earlier record stays.
+constexpr SizeTable FreshTable = [] {
+  SizeTable table;
+  for (int i = 1; i <= SizeTableCapacity; ++i) table.PHI[i] = i - 6;
+  return table;
+}();
+
+// The phi sizes of the record's classes as the lab writes them, "-5" to "11",
+// by length and first two bytes (a text of one byte has its closing null as
+// the second). A field of exactly such a text is its class's usual size,
+// which the fresh table holds already; only another text needs reading.
+struct UsualSizeText {
+  std::size_t length;
+  char bytes[2];
+};
+constexpr UsualSizeText UsualSizeTexts[RecordClasses + 1] = {
+    {0, ""},   {2, {'-', '5'}}, {2, {'-', '4'}}, {2, {'-', '3'}}, {2, {'-', '2'}}, {2, {'-', '1'}},
+    {1, "0"},  {1, "1"},        {1, "2"},        {1, "3"},        {1, "4"},        {1, "5"},
+    {1, "6"},  {1, "7"},        {1, "8"},        {1, "9"},        {2, {'1', '0'}}, {2, {'1', '1'}}};
+
+bool HoldsUsualSize(const std::string& text, int i) {
+  const UsualSizeText& usual = UsualSizeTexts[i];
+  return text.size() == usual.length && std::memcmp(text.c_str(), usual.bytes, 2) == 0;
 }
 
 // Each class takes its cumulative percent less the rounded classes before it,
-// so the rounding errors do not add up.
-void FillRecordClasses(const SampleRecord& record, SizeTable& table) {
+// so the rounding errors do not add up. True when every phi size is the usual
+// one.
+bool FillRecordClasses(const SampleRecord& record, SizeTable& table) {
+  bool usualSizes = true;
   double S = 0;
   for (int i = 1; i <= RecordClasses; ++i) {
     const int c = 69 - 2 * i;
     double D = FieldValue(record.field[c]) - S;
     D = std::floor(D * 100 + RoundingOffset) / 100;
     S = S + D;
-    table.PHI[i] = FieldValue(record.field[c - 1]);
+    if (!HoldsUsualSize(record.field[c - 1], i)) {
+      table.PHI[i] = FieldValue(record.field[c - 1]);
+      usualSizes = false;
+    }
     table.FREQ[i] = D;
   }
+  return usualSizes;
 }
 
 // The sum is taken to hundredths first: the frequencies are hundredths, and
@@ -75,11 +101,12 @@ bool Reject(const char* message) {
 }  // namespace
 
 bool BuildSizeTable(const SampleRecord& record, SizeTable& table) {
-  Reset(table);
-  FillRecordClasses(record, table);
+  table = FreshTable;
+  const bool usualSizes = FillRecordClasses(record, table);
   PrintBlankLine(OutputChannel::Screen);
   table.N = 20;
   if (!SumIsHundred(table)) return Reject(SumMessage);
-  if (!IntervalsAreEven(table)) return Reject(IntervalMessage);
+  // The usual sizes are one phi apart throughout, up to 14 phi.
+  if (!usualSizes && !IntervalsAreEven(table)) return Reject(IntervalMessage);
   return true;
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "extrapolation/initial_extrapolation.h"
+#include "extrapolation/least_squares.h"
 #include "output/channel.h"
 #include "tests/extrapolation/table_fixture.h"
 
@@ -95,6 +99,38 @@ TEST(ExtendToThirteenPhi, LinearFromNinePhi) {
   EXPECT_NEAR(Total(table.RevisedFrequency), 100, 1e-12);
   EXPECT_EQ(table.RevisedFrequency[20], 0.0);
   EXPECT_NEAR(table.RevisedFrequency[10], 60.0 * 100 / 102.0, 1e-6);
+}
+
+// The extended values are exactly those of the two fits through the finest
+// class and the anchor at 14 phi, for any finest class and value.
+TEST(ExtendToThirteenPhi, ExtendedValuesAreExactlyTheFits) {
+  constexpr double Anchor = 1.0000000116860974E-07;
+  for (const double exType : {1.0, 3.0, 4.0}) {
+    for (const int16_t finest : {1, 6, 12, 15, 17, 19}) {
+      for (const double value : {8.0, 0.01, 63.4, 1e-5, 99.99, 0.3}) {
+        const std::string label = "method " + std::to_string(exType) + ", class " + std::to_string(finest) +
+                                  " at " + std::to_string(value);
+        FreshPass();
+        Settings.ExType = exType;
+        SizeTable table = StandardTable({{finest, value}});
+        for (int i = 1; i <= 20; ++i) table.WorkingFrequency[i] = table.FREQ[i];
+
+        ExtendToThirteenPhi(table, finest);
+
+        const double x[] = {0, static_cast<double>(finest), static_cast<double>(finest), 20};
+        const double y[] = {0, value, value, Anchor};
+        double A1 = 0, B1 = 0, A3 = 0, B3 = 0;
+        LeastSquaresFit(3, x, y, 1, A1, B1);
+        LeastSquaresFit(3, x, y, 3, A3, B3);
+        for (int i = finest + 1; i <= 19; ++i) {
+          const double line = B1 * i + A1;
+          const double exponential = A3 * std::exp(B3 * i);
+          const double expected = exType == 1 ? line : exType == 3 ? exponential : (line + exponential) / 2;
+          EXPECT_EQ(table.WorkingFrequency[i], expected) << label << ", class " << i;
+        }
+      }
+    }
+  }
 }
 
 // ExType is compared exactly: only 1, 3 and 4 name a method.

@@ -2,6 +2,7 @@
 // interval checks with their messages on the screen and the printer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ TEST_F(SizeTableTest, ExampleRecordIsAccepted) {
   table.WorkingFrequency[5] = 7;  // nothing of an earlier record may stay
   table.RevisedFrequency[20] = 7;
   table.FREQ[25] = 7;
+  table.PHI[3] = 7;
   ASSERT_TRUE(BuildSizeTable(RecordOf(ExampleLine), table));
   const double expected[18] = {0,   0,   0,   0.1, 0.4, 0.4, 0.8, 6.5, 21.9, 22.9,
                                11.3, 5.6, 5.5, 5.6, 5.2, 3.9, 4.7, 4.9};
@@ -157,6 +159,41 @@ TEST_F(SizeTableTest, IntervalCheckComparesEachIntervalWithTheOneBefore) {
     EXPECT_EQ(BuildSizeTable(RecordWithPhis(c.phis), table), c.accepted) << c.label;
     EXPECT_EQ(FakeScreenTrimmed(), c.accepted ? "\n" : RejectionScreen(IntervalMessage)) << c.label;
     EXPECT_EQ(FakeKeyWaits(), c.accepted ? 0 : 1) << c.label;
+  }
+}
+
+// A phi size written otherwise than the lab's usual "-5" to "11" is read for
+// its value, whatever text it is; only the usual text of its own class is
+// taken as that class's size.
+TEST_F(SizeTableTest, PhiSizesWrittenOtherwiseAreRead) {
+  const struct {
+    int field;
+    const char* text;
+    double phi;
+    bool accepted;
+  } cases[] = {
+      {66, "-5.0", -5, true},     {66, " -5", -5, true},     {66, "-5x", -5, true},
+      {66, "-50", -50, false},    {66, "-4", -4, false},     {66, "-", 0, false},
+      {56, "0.0", 0, true},       {56, "-0", -0.0, true},    {56, "00", 0, true},
+      {56, "", 0, true},          {56, "O", 0, true},        {56, "1", 1, false},
+      {36, "10.0", 10, true},     {36, "100", 100, false},   {36, "1", 1, false},
+      {36, "11", 11, false},      {34, "+11", 11, true},     {34, "11.5", 11.5, false},
+      {34, "1", 1, false},        {34, "110", 110, false},
+  };
+  for (const auto& c : cases) {
+    FakeReset();
+    SampleRecord record = RecordOf(ExampleLine);
+    record.field[c.field] = c.text;
+    SizeTable table;
+    const int i = (68 - c.field) / 2;
+    const std::string label = std::string("\"") + c.text + "\" in field " + std::to_string(c.field);
+    EXPECT_EQ(BuildSizeTable(record, table), c.accepted) << label;
+    EXPECT_EQ(table.PHI[i], c.phi) << label;
+    EXPECT_EQ(std::signbit(table.PHI[i]), std::signbit(c.phi)) << label;
+    for (int k = 1; k <= 17; ++k) {
+      if (k == i) continue;
+      EXPECT_EQ(table.PHI[k], k - 6) << label << ", class " << k;
+    }
   }
 }
 
