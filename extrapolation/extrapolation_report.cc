@@ -13,7 +13,14 @@ namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 constexpr OutputChannel Printer = OutputChannel::Printer;
 constexpr int ReportClasses = 20;
-constexpr Picture FieldPicture = "\\         \\";  // a text field 11 wide
+// A text field 11 wide for each field of a heading line, written in one pass:
+// the same text as one field's picture repeated for each.
+constexpr Picture IdentityPicture =
+    "\\         \\" "\\         \\" "\\         \\" "\\         \\"
+    "\\         \\" "\\         \\" "\\         \\";
+constexpr Picture PositionPicture =
+    "\\         \\" "\\         \\" "\\         \\" "\\         \\"
+    "\\         \\" "\\         \\";
 constexpr Picture ScreenRowPicture = "      ##       ##.##       ##.##";
 constexpr Picture PrinterRowPicture = "           ##       ##.##       ##.##";
 // The record fields under each heading line.
@@ -21,10 +28,12 @@ constexpr int IdentityFields[] = {1, 2, 3, 4, 5, 9, 10};
 constexpr int PositionFields[] = {11, 12, 13, 14, 15, 16};
 
 template <std::size_t Count>
-void PrintFields(OutputChannel channel, const SampleRecord& record, const int (&fields)[Count]) {
+void PrintFields(OutputChannel channel, const SampleRecord& record, const int (&fields)[Count],
+                 const Picture& picture) {
+  static_assert(Count <= MostPictureFields);
   PrintItem items[Count];
   for (std::size_t i = 0; i < Count; ++i) items[i] = TextItem(record.field[fields[i]]);
-  PrintPicture(channel, FieldPicture, items, Count);
+  PrintPicture(channel, picture, items, Count);
 }
 
 const char* MethodPhrase() {
@@ -54,12 +63,12 @@ void ScreenReport(const SampleRecord& record, const SizeTable& table) {
   PrintBlankLine(Screen);
   PrintText(Screen, "Lab #      Field ID   Proj. ID   Cruise ID  Requestor  Latitude   Longitude");
   PrintBlankLine(Screen);
-  PrintFields(Screen, record, IdentityFields);
+  PrintFields(Screen, record, IdentityFields, IdentityPicture);
   PrintBlankLine(Screen);
   PrintBlankLine(Screen);
   PrintText(Screen, "Device     Location   Depth      Top        Bottom     Samp. Weight");
   PrintBlankLine(Screen);
-  PrintFields(Screen, record, PositionFields);
+  PrintFields(Screen, record, PositionFields, PositionPicture);
   PrintBlankLine(Screen);
   PauseIfAsked();
   PrintBlankLine(Screen);
@@ -80,11 +89,11 @@ void PrinterReport(const SampleRecord& record, const SizeTable& table) {
   PrintBlankLine(Printer);
   PrintText(Printer, "    Lab #      Field ID   Proj. ID   Cruise ID  Requestor  Latitude   Longitude");
   PrintText(Printer, "    ", false);
-  PrintFields(Printer, record, IdentityFields);
+  PrintFields(Printer, record, IdentityFields, IdentityPicture);
   PrintBlankLine(Printer);
   PrintText(Printer, "    Device     Location   Depth      Top        Bottom     Samp. Weight");
   PrintText(Printer, "    ", false);
-  PrintFields(Printer, record, PositionFields);
+  PrintFields(Printer, record, PositionFields, PositionPicture);
   PrintBlankLine(Printer);
   PrintText(Printer, "                   Original    Revised", false);
   PrintText(Printer, MethodPhrase());
