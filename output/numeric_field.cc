@@ -426,7 +426,7 @@ template <int Places, bool Point>
   if (leastWidth > LongestKeptText) return nullptr;
   // The key first, so that it is not held while the text is made.
   slot.bits = std::bit_cast<std::uint64_t>(value);
-  slot.places = 2 * Places + (Point ? 1 : 0);
+  slot.places = 1 + 2 * Places + (Point ? 1 : 0);
   slot.leastWidth = static_cast<std::uint8_t>(leastWidth);
   slot.span = static_cast<std::uint8_t>(LongestKeptText - leastWidth);
   slot.zeroWhole = integers == 0;
@@ -461,7 +461,7 @@ template <int Places, bool Point>
   return WriteKeptText<Places, Point>(slot, value, cut, WholePartOfSmallCut<Places>(cut));
 }
 
-// The makers by KeptPlacesOf: 2 x places + point.
+// The makers by KeptPlacesOf less 1: 2 x places + point.
 using KeptTextMaker = const KeptNumberText* (*)(double, KeptNumberText&);
 constexpr KeptTextMaker KeepTextFor[2 * (FastRoutePlaces + 1)] = {
     KeepTextAt<0, false>, KeepTextAt<0, true>, KeepTextAt<1, false>, KeepTextAt<1, true>,
@@ -469,7 +469,7 @@ constexpr KeptTextMaker KeepTextFor[2 * (FastRoutePlaces + 1)] = {
     KeepTextAt<4, false>, KeepTextAt<4, true>, KeepTextAt<5, false>, KeepTextAt<5, true>,
     KeepTextAt<6, false>, KeepTextAt<6, true>, KeepTextAt<7, false>, KeepTextAt<7, true>,
     KeepTextAt<8, false>, KeepTextAt<8, true>};
-static_assert(KeptPlacesOf({0, FastRoutePlaces, true}) == 2 * FastRoutePlaces + 1, "the last maker");
+static_assert(KeptPlacesOf({0, FastRoutePlaces, true}) == std::size(KeepTextFor), "the last maker");
 
 // The field's places as an index of the tables above, when the route takes
 // them (0 to 8).
@@ -514,8 +514,8 @@ std::string_view NarrowFieldText(const KeptNumberText& kept, const NumericField&
 }  // namespace
 
 const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNumberText& slot) {
-  if (places >= std::size(KeepTextFor)) return nullptr;
-  return KeepTextFor[places](value, slot);
+  if (places - 1 >= std::size(KeepTextFor)) return nullptr;  // 0 wraps round
+  return KeepTextFor[places - 1](value, slot);
 }
 
 std::string_view ShortNumericFieldText(double value, const NumericField& field) {

@@ -28,13 +28,14 @@ void AppendNumericField(std::string& out, double value, const NumericField& fiel
 std::string_view ShortNumericFieldText(double value, const NumericField& field);
 
 // The field's places and point as one word, the key of its kept texts (with
-// the value's bits): 2 x places + point for the places the whole-number route
-// takes (0 to 8), else NoKeptPlaces, which no text is kept for.
+// the value's bits): 1 + 2 x places + point for the places the whole-number
+// route takes (0 to 8), else NoKeptPlaces, which no text is kept for. 0 is
+// no field's: a slot never written (all zero) is found by none.
 using KeptPlaces = std::uint32_t;
 constexpr KeptPlaces NoKeptPlaces = ~KeptPlaces{0};
 constexpr KeptPlaces KeptPlacesOf(const NumericField& field) {
   return static_cast<unsigned>(field.decimalPlaces) <= 8
-             ? 2 * static_cast<KeptPlaces>(field.decimalPlaces) + (field.hasPoint ? 1 : 0)
+             ? 1 + 2 * static_cast<KeptPlaces>(field.decimalPlaces) + (field.hasPoint ? 1 : 0)
              : NoKeptPlaces;
 }
 
@@ -66,8 +67,6 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 constexpr std::size_t KeptNumberTexts = 4096;
 constexpr std::size_t LongestKeptText = 16;  // the reports' fields take at most 9
 
-// A slot never written (all zero) needs no mark: it holds the right text of
-// +0.0 in a field of no positions, no places and no point, the empty one.
 struct alignas(32) KeptNumberText {
   std::uint64_t bits;          // the value's
   KeptPlaces places;           // the field's
