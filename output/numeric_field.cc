@@ -428,7 +428,6 @@ template <int Places, bool Point>
   slot.bits = std::bit_cast<std::uint64_t>(value);
   slot.places = 1 + 2 * Places + (Point ? 1 : 0);
   slot.leastWidth = static_cast<std::uint8_t>(leastWidth);
-  slot.span = static_cast<std::uint8_t>(LongestKeptText - leastWidth);
   slot.zeroWhole = integers == 0;
   std::memset(slot.text, ' ', LongestKeptText);
   char* first = slot.text + LongestKeptText;
@@ -485,22 +484,20 @@ std::size_t PointAndPlaces(const NumericField& field) {
 
 // The text of a field too narrow for the kept one as it is: without the zero
 // before the point where there is no room for it, or the "%" form of an
-// overflow (of at most 4 positions: beyond, the exponent form). Empty for
-// those and for a field wider than the longest kept. Made in a text of its
-// own, good until the next call.
+// overflow (of at most 4 positions: beyond, the exponent form, empty here).
+// Made in a text of its own, good until the next call.
 std::string_view NarrowFieldText(const KeptNumberText& kept, const NumericField& field) {
   static char narrow[LongestKeptText];
   const std::size_t afterPoint = PointAndPlaces(field);
   const int positions = field.integerPositions;
   const int least = static_cast<int>(kept.leastWidth - afterPoint);  // sign, whole part or its zero
-  if (positions >= least) return {};  // too wide
   const char* text = kept.text + LongestKeptText - kept.leastWidth;
   const bool negative = *text == '-';
   const int needed = least - (kept.zeroWhole ? 1 : 0);
   const bool fits = needed <= positions;  // only a zero without room
   if (!fits && needed - positions > MostOverflowPositions) return {};
   const std::size_t width = static_cast<std::size_t>(needed) + afterPoint + (fits ? 0 : 1);
-  if (width > LongestKeptText) return {};
+  if (width > LongestKeptText) return {};  // a "%" form one longer than the kept text
   char* out = narrow;
   if (!fits) *out++ = '%';
   if (kept.zeroWhole) {  // the sign, then what follows the zero

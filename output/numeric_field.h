@@ -29,21 +29,22 @@ std::string_view ShortNumericFieldText(double value, const NumericField& field);
 
 // The field's places and point as one word, the key of its kept texts (with
 // the value's bits): 1 + 2 x places + point for the places the whole-number
-// route takes (0 to 8), else NoKeptPlaces, which no text is kept for. 0 is
-// no field's: a slot never written (all zero) is found by none.
+// route takes (0 to 8), else NoKeptPlaces, which no text is kept for; so too
+// for a field wider than the longest kept text (16 characters). 0 is no
+// field's: a slot never written (all zero) is found by none.
 using KeptPlaces = std::uint32_t;
 constexpr KeptPlaces NoKeptPlaces = ~KeptPlaces{0};
 constexpr KeptPlaces KeptPlacesOf(const NumericField& field) {
-  return static_cast<unsigned>(field.decimalPlaces) <= 8
-             ? 1 + 2 * static_cast<KeptPlaces>(field.decimalPlaces) + (field.hasPoint ? 1 : 0)
-             : NoKeptPlaces;
+  const auto places = static_cast<unsigned>(field.decimalPlaces);  // below 0 is far past 8
+  const auto width = static_cast<unsigned>(field.integerPositions) + (field.hasPoint ? 1 + places : 0);
+  return places <= 8 && width <= 16 ? 1 + 2 * places + (field.hasPoint ? 1 : 0) : NoKeptPlaces;
 }
 
 // The same text written over the field's place in a copy of the picture,
-// given the field's KeptPlacesOf and width (its positions, point and
-// places), where the text is exactly that wide and is kept: true then.
-// False, with the place untouched, for every other value (an overflow, one
-// that is not kept), which AppendNumericField then writes.
+// given the field's KeptPlacesOf and width (its positions, point and places:
+// both of the same field), where the text is exactly that wide and is kept:
+// true then. False, with the place untouched, for every other value (an
+// overflow, one that is not kept), which AppendNumericField then writes.
 inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width);
 
 // The same text by the digits of the decimal form alone: the route any value
@@ -71,7 +72,6 @@ struct alignas(32) KeptNumberText {
   std::uint64_t bits;          // the value's
   KeptPlaces places;           // the field's
   std::uint8_t leastWidth;     // the narrowest field served
-  std::uint8_t span;           // the widths served beyond it: LongestKeptText - leastWidth
   bool zeroWhole;              // the whole part is 0, kept as the zero before the point
   char text[LongestKeptText];  // right-aligned after blanks
 };
@@ -94,10 +94,10 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
 }
 
 // Whether the kept text serves a field of this width as it is: the field has
-// room for all of it, zero and all, and is not wider than the longest kept.
-// Its text is then the last width.
+// room for all of it, zero and all (no field of its KeptPlaces is wider than
+// the longest kept). Its text is then the last width.
 [[gnu::always_inline]] inline bool KeptTextServes(const KeptNumberText& kept, std::size_t width) {
-  return width - kept.leastWidth <= kept.span;
+  return width >= kept.leastWidth;
 }
 
 // Copies a text of at most 16 bytes as two words that may overlap: plain
@@ -115,8 +115,14 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
     std::memcpy(&last, from + size - 4, 4);
     std::memcpy(place, &first, 4);
     std::memcpy(place + size - 4, &last, 4);
-  } else {
-    for (std::size_t k = 0; k < size; ++k) place[k] = from[k];
+  } else if (size >= 2) {
+    std::uint16_t first, last;
+    std::memcpy(&first, from, 2);
+    std::memcpy(&last, from + size - 2, 2);
+    std::memcpy(place, &first, 2);
+    std::memcpy(place + size - 2, &last, 2);
+  } else if (size == 1) {
+    *place = *from;
   }
 }
 

@@ -91,9 +91,12 @@ bool AppendNumericPass(std::string& out, const Picture& picture, const PrintItem
   const std::size_t start = out.size();
   out.append(picture.text);
   char* const copy = out.data() + start;
-  for (std::size_t k = 0; k < picture.fieldCount; ++k) {
-    const PictureField& field = picture.fields[k];
-    if (items[k].kind == ItemKind::Text || !WriteNumericFieldInPlace(copy + field.at, items[k].number, field.keptPlaces, field.length)) {
+  // The count read once: the writes into the copy might otherwise be taken
+  // to change it.
+  const PictureField* const end = picture.fields + picture.fieldCount;
+  for (const PictureField* field = picture.fields; field != end; ++field, ++items) {
+    if (items->kind == ItemKind::Text ||
+        !WriteNumericFieldInPlace(copy + field->at, items->number, field->keptPlaces, field->length)) {
       out.resize(start);
       return false;
     }
