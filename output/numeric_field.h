@@ -63,9 +63,10 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 // whole-number route made of that very value at those very places. Here, so
 // that the lookup of a kept text is inline where the pictures are written.
 // A record's reports make some 200 lookups of some 40 new values and places
-// (and of a few printed in every record): 4096 slots keep them apart, in
-// 128 KB (1024 would lose 8 more texts a record, 2048 four).
-constexpr std::size_t KeptNumberTexts = 4096;
+// (and of a few printed in every record): 2048 slots keep most of them
+// apart, in 64 KB. 1024 would lose some 4 more texts a record, and 4096 save
+// 2 at more misses of the cache.
+constexpr std::size_t KeptNumberTexts = 2048;
 constexpr std::size_t LongestKeptText = 16;  // the reports' fields take at most 9
 
 struct alignas(32) KeptNumberText {
@@ -85,9 +86,9 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
 
 // The kept text of a value at the places, made if need be; null as above.
 [[gnu::always_inline]] inline const KeptNumberText* KeptNumberTextOf(double value, KeptPlaces places) {
-  static_assert(KeptNumberTexts == 4096, "the slot is the top 12 bits of the hash");
+  static_assert(KeptNumberTexts == 2048, "the slot is the top 11 bits of the hash");
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  KeptNumberText& slot = keptNumberTexts[((bits ^ places) * 0x9E3779B97F4A7C15ULL) >> 52];
+  KeptNumberText& slot = keptNumberTexts[((bits ^ places) * 0x9E3779B97F4A7C15ULL) >> 53];
   if (slot.bits != bits || slot.places != places) [[unlikely]]
     return MakeKeptNumberText(value, places, slot);
   return &slot;
