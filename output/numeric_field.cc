@@ -148,7 +148,7 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 // them): its divisions by 10^places are then by constants, which the
 // compiler turns into multiplications, and the places are written without a
 // loop. Its steps are forced inline (always_inline), so that their parts stay
-// in registers; a record makes some 75 texts this way.
+// in registers; a record makes some 45 texts this way.
 namespace {
 
 // Values below this, at up to this many places, are a whole number of

@@ -18,7 +18,7 @@ struct NumericField {
 // 8 places) are cut to the places as a whole number: from the binary product
 // value x 10^places where that is safely away from a half, else from the
 // decimal form. Every other value, and every overflow to the exponent form,
-// goes by the digits. The texts of the last values printed (up to 1024) are
+// goes by the digits. The texts of the last values printed (up to 2048) are
 // kept, one for a value and a number of places, and a value printed again at
 // those places takes its text, in a field of any positions.
 void AppendNumericField(std::string& out, double value, const NumericField& field);

@@ -179,8 +179,8 @@ TEST(NumericField, WholeNumberRouteAgreesOnEveryPlaceDigit) {
 }
 
 // Values printed again take the kept text: it must be the one of that very
-// value in that very field, never of a neighbour in the same slot, of the
-// same value in another field, or of -0.0 for 0.0.
+// value at those very places, never of a neighbour in the same slot, of the
+// same value at other places or without the point, or of -0.0 for 0.0.
 TEST(NumericField, ValuesPrintedAgainInOtherFieldsKeepTheirOwnTexts) {
   std::mt19937_64 random(5);
   std::uniform_int_distribution<int> hundredths(-2000, 12000);
