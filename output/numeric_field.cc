@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "output/decimal_form.h"
 
@@ -147,7 +148,7 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 // them): its divisions by 10^places are then by constants, which the
 // compiler turns into multiplications, and the places are written without a
 // loop. Its steps are forced inline (always_inline), so that their parts stay
-// in registers; a record makes some 75 texts this way.
+// in registers; a record makes some 45 texts this way.
 namespace {
 
 // Values below this, at up to this many places, are a whole number of
@@ -402,112 +403,72 @@ constexpr WholeNumberAppender AppendWholeNumberFieldFor[FastRoutePlaces + 1] = {
     AppendWholeNumberField<3>, AppendWholeNumberField<4>, AppendWholeNumberField<5>,
     AppendWholeNumberField<6>, AppendWholeNumberField<7>, AppendWholeNumberField<8>};
 
-// ---- Numbers printed twice ----
+// ---- Numbers printed again ----
 
-// The screen and the printer reports print the same values in the same
-// fields one after the other (the printed report right after the shown
-// one): the texts made last are kept, found again by the value's bits and
-// the field, so each is made once. A text is only ever the one the route
-// above made of that very value in that very field. The text of a slot is
-// made in the slot and appended from there. A record's reports have some 125
-// different values and fields: 1024 slots keep most of them apart, in 32 KB.
-constexpr std::size_t RememberedFields = 1024;
-constexpr std::size_t LongestRemembered = 14;  // the reports' fields take at most 8
+}  // namespace
 
-// A slot never written (all zero) needs no mark: it holds the right text of
-// +0.0 in a field of no positions, no places and no point, the empty one.
-struct alignas(32) RememberedField {
-  std::uint64_t bits = 0;   // the value's
-  std::uint64_t field = 0;  // PositionsAndPlaces of the field
-  bool hasPoint = false;    // and its point
-  std::uint8_t length = 0;
-  char text[LongestRemembered];
-};
-static_assert(sizeof(RememberedField) == 32, "two slots to a cache line");
-RememberedField remembered[RememberedFields];
+KeptNumberText keptNumberTexts[KeptNumberTexts];
 
-// The field's positions and places as one word, read at once.
-std::uint64_t PositionsAndPlaces(const NumericField& field) {
-  static_assert(sizeof(int) == 4 && offsetof(NumericField, decimalPlaces) == 4,
-                "the places right after the positions");
-  std::uint64_t word;
-  std::memcpy(&word, &field.integerPositions, sizeof word);
-  return word;
-}
+namespace {
 
-RememberedField& SlotOf(double value, const NumericField& field) {
-  static_assert(RememberedFields == 1024, "the slot is the top 10 bits of the hash");
-  const std::uint64_t key = std::bit_cast<std::uint64_t>(value) ^ PositionsAndPlaces(field) << 1;
-  return remembered[(key * 0x9E3779B97F4A7C15ULL) >> 54];
-}
-
-bool Holds(const RememberedField& slot, double value, const NumericField& field) {
-  return slot.bits == std::bit_cast<std::uint64_t>(value) && slot.field == PositionsAndPlaces(field) &&
-         slot.hasPoint == field.hasPoint;
-}
-
-// The slot's key and the length of its text, written before the text so
-// that they are not held while it is made.
-void MarkSlot(RememberedField& slot, double value, const NumericField& field, std::size_t width) {
+// A value's text at Places places made in its slot from its cut and the
+// cut's whole part: the sign, the whole part (0 as the zero before the
+// point), the point and the places, right-aligned after blanks.
+template <int Places, bool Point>
+[[gnu::always_inline]] inline const KeptNumberText* WriteKeptText(KeptNumberText& slot, double value,
+                                                                  std::uint64_t cut, std::uint64_t whole) {
+  const auto wholePart = static_cast<std::uint32_t>(whole);
+  const auto fraction = static_cast<std::uint32_t>(cut - whole * PowerOfTen[Places]);
+  const bool negative = value < 0.0;  // -0.0 is not negative
+  const int integers = DigitCount(wholePart);
+  const std::size_t leastWidth =
+      static_cast<std::size_t>((integers == 0 ? 1 : integers) + (negative ? 1 : 0)) + (Point ? 1 + Places : 0);
+  if (leastWidth > LongestKeptText) return nullptr;
+  // The key first, so that it is not held while the text is made.
   slot.bits = std::bit_cast<std::uint64_t>(value);
-  slot.field = PositionsAndPlaces(field);
-  slot.hasPoint = field.hasPoint;
-  slot.length = static_cast<std::uint8_t>(width);
-}
-
-// A value's text at Places places made in its slot from its cut.
-template <int Places>
-[[gnu::always_inline]] inline std::string_view WriteSlot(RememberedField& slot, double value,
-                                                        const NumericField& field,
-                                                        const WholeNumberField& parts) {
-  MarkSlot(slot, value, field, parts.width);
-  std::memset(slot.text, ' ', LongestRemembered);
-  WriteWholeNumberField<Places>(slot.text + parts.width, parts, field);
-  return std::string_view(slot.text, slot.length);
-}
-
-// The same in every form the route takes; empty for an overflow to the
-// exponent form or a text too long to keep.
-template <int Places>
-[[gnu::noinline]] std::string_view KeepTextOfCut(std::uint64_t cut, double value, const NumericField& field,
-                                                RememberedField& slot) {
-  WholeNumberField parts;
-  if (!PlaceCut<Places>(cut, value < 0.0, field, parts) || parts.width > LongestRemembered) return {};
-  return WriteSlot<Places>(slot, value, field, parts);
+  slot.places = 1 + 2 * Places + (Point ? 1 : 0);
+  slot.leastWidth = static_cast<std::uint8_t>(leastWidth);
+  slot.zeroWhole = integers == 0;
+  std::memset(slot.text, ' ', LongestKeptText);
+  char* first = slot.text + LongestKeptText;
+  if constexpr (Point) {
+    first = WriteDigitsBefore<Places>(first, fraction);
+    *--first = '.';
+  }
+  first = WriteAllDigitsBefore(first, wholePart);
+  if (negative) *--first = '-';
+  return &slot;
 }
 
 // The same for a value near a half, cut from its decimal form.
-template <int Places>
-[[gnu::noinline]] std::string_view KeepTextNearHalf(double value, const NumericField& field,
-                                                   RememberedField& slot) {
-  return KeepTextOfCut<Places>(CutToPlaces(DecimalSignificandOf(value), Places), value, field, slot);
+template <int Places, bool Point>
+[[gnu::noinline]] const KeptNumberText* KeepTextNearHalf(double value, KeptNumberText& slot) {
+  const std::uint64_t cut = CutToPlaces(DecimalSignificandOf(value), Places);
+  return WriteKeptText<Places, Point>(slot, value, cut, cut / PowerOfTen[Places]);
 }
 
-// A value not kept yet, at Places places: its text made in its slot. Only
-// the usual value, away from a half and within its field, is made here; the
-// others go on in functions of their own, so that this one, with no call in
-// it, saves and restores few registers.
-template <int Places>
-[[gnu::noinline]] std::string_view MakeRememberedTextAt(double value, const NumericField& field,
-                                                       RememberedField& slot) {
+// A value not kept yet at Places places: its text made in its slot. Only the
+// usual value, away from a half, is made here; the others go on in functions
+// of their own, so that this one, with no call in it, saves and restores few
+// registers.
+template <int Places, bool Point>
+[[gnu::noinline]] const KeptNumberText* KeepTextAt(double value, KeptNumberText& slot) {
   const double magnitude = std::fabs(value);
-  if (!(magnitude < FastRouteLimit)) return {};  // a NaN too
+  if (!(magnitude < FastRouteLimit)) return nullptr;  // a NaN too
   std::uint64_t cut;
-  if (!CutFromProduct<Places>(magnitude, cut)) return KeepTextNearHalf<Places>(value, field, slot);
-  WholeNumberField parts;
-  SplitCut<Places>(cut, WholePartOfSmallCut<Places>(cut), value < 0.0, parts);  // -0.0 is not negative
-  if (parts.needed > field.integerPositions) return KeepTextOfCut<Places>(cut, value, field, slot);
-  parts.fits = true;
-  parts.width = static_cast<std::size_t>(field.integerPositions) + AfterPoint<Places>(field);
-  if (parts.width > LongestRemembered) return {};
-  return WriteSlot<Places>(slot, value, field, parts);
+  if (!CutFromProduct<Places>(magnitude, cut)) return KeepTextNearHalf<Places, Point>(value, slot);
+  return WriteKeptText<Places, Point>(slot, value, cut, WholePartOfSmallCut<Places>(cut));
 }
 
-using RememberedTextMaker = std::string_view (*)(double, const NumericField&, RememberedField&);
-constexpr RememberedTextMaker MakeRememberedTextFor[FastRoutePlaces + 1] = {
-    MakeRememberedTextAt<0>, MakeRememberedTextAt<1>, MakeRememberedTextAt<2>,
-    MakeRememberedTextAt<3>, MakeRememberedTextAt<4>, MakeRememberedTextAt<5>,
-    MakeRememberedTextAt<6>, MakeRememberedTextAt<7>, MakeRememberedTextAt<8>};
+// The makers by KeptPlacesOf less 1: 2 x places + point.
+using KeptTextMaker = const KeptNumberText* (*)(double, KeptNumberText&);
+constexpr KeptTextMaker KeepTextFor[2 * (FastRoutePlaces + 1)] = {
+    KeepTextAt<0, false>, KeepTextAt<0, true>, KeepTextAt<1, false>, KeepTextAt<1, true>,
+    KeepTextAt<2, false>, KeepTextAt<2, true>, KeepTextAt<3, false>, KeepTextAt<3, true>,
+    KeepTextAt<4, false>, KeepTextAt<4, true>, KeepTextAt<5, false>, KeepTextAt<5, true>,
+    KeepTextAt<6, false>, KeepTextAt<6, true>, KeepTextAt<7, false>, KeepTextAt<7, true>,
+    KeepTextAt<8, false>, KeepTextAt<8, true>};
+static_assert(KeptPlacesOf({0, FastRoutePlaces, true}) == std::size(KeepTextFor), "the last maker");
 
 // The field's places as an index of the tables above, when the route takes
 // them (0 to 8).
@@ -516,21 +477,51 @@ bool RoutePlaces(const NumericField& field, unsigned& places) {
   return places <= FastRoutePlaces;
 }
 
-// A value not kept yet: made in its slot by the maker for its places. Out of
-// line, so that the path of a kept text is a few instructions.
-[[gnu::noinline]] std::string_view MakeRememberedText(double value, const NumericField& field,
-                                                     RememberedField& slot) {
-  unsigned places;
-  if (!RoutePlaces(field, places)) return {};
-  return MakeRememberedTextFor[places](value, field, slot);
+// The characters after the whole part: the point and the places, if any.
+std::size_t PointAndPlaces(const NumericField& field) {
+  return field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0;
+}
+
+// The text of a field too narrow for the kept one as it is: without the zero
+// before the point where there is no room for it, or the "%" form of an
+// overflow (of at most 4 positions: beyond, the exponent form, empty here).
+// Made in a text of its own, good until the next call.
+std::string_view NarrowFieldText(const KeptNumberText& kept, const NumericField& field) {
+  static char narrow[LongestKeptText];
+  const std::size_t afterPoint = PointAndPlaces(field);
+  const int positions = field.integerPositions;
+  const int least = static_cast<int>(kept.leastWidth - afterPoint);  // sign, whole part or its zero
+  const char* text = kept.text + LongestKeptText - kept.leastWidth;
+  const bool negative = *text == '-';
+  const int needed = least - (kept.zeroWhole ? 1 : 0);
+  const bool fits = needed <= positions;  // only a zero without room
+  if (!fits && needed - positions > MostOverflowPositions) return {};
+  const std::size_t width = static_cast<std::size_t>(needed) + afterPoint + (fits ? 0 : 1);
+  if (width > LongestKeptText) return {};  // a "%" form one longer than the kept text
+  char* out = narrow;
+  if (!fits) *out++ = '%';
+  if (kept.zeroWhole) {  // the sign, then what follows the zero
+    if (negative) *out++ = *text++;
+    ++text;
+  }
+  std::memcpy(out, text, static_cast<std::size_t>(narrow + width - out));
+  return std::string_view(narrow, width);
 }
 
 }  // namespace
 
+const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNumberText& slot) {
+  if (places - 1 >= std::size(KeepTextFor)) return nullptr;  // 0 wraps round
+  return KeepTextFor[places - 1](value, slot);
+}
+
 std::string_view ShortNumericFieldText(double value, const NumericField& field) {
-  RememberedField& slot = SlotOf(value, field);
-  if (!Holds(slot, value, field)) return MakeRememberedText(value, field, slot);
-  return std::string_view(slot.text, slot.length);
+  const KeptNumberText* kept = KeptNumberTextOf(value, KeptPlacesOf(field));
+  if (kept == nullptr) return {};
+  const std::size_t width = static_cast<std::size_t>(field.integerPositions) + PointAndPlaces(field);
+  if (!KeptTextServes(*kept, width)) [[unlikely]]
+    return NarrowFieldText(*kept, field);
+  return std::string_view(kept->text + LongestKeptText - width, width);
 }
 
 void AppendNumericField(std::string& out, double value, const NumericField& field) {

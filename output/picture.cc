@@ -41,26 +41,9 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 
 // ---- A whole pass in place ----
 
-// A field's text (at most 15 bytes) copied as two words that may overlap:
-// plain moves where a library call per field would cost several times more.
+// A field's text (at most 15 bytes) copied as two words that may overlap.
 [[gnu::always_inline]] inline void CopyShortText(char* place, std::string_view text) {
-  const char* from = text.data();
-  const std::size_t size = text.size();
-  if (size >= 8) {
-    std::uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + size - 8, 8);
-    std::memcpy(place, &first, 8);
-    std::memcpy(place + size - 8, &last, 8);
-  } else if (size >= 4) {
-    std::uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + size - 4, 4);
-    std::memcpy(place, &first, 4);
-    std::memcpy(place + size - 4, &last, 4);
-  } else {
-    for (std::size_t k = 0; k < size; ++k) place[k] = from[k];
-  }
+  CopyShortFieldText(place, text.data(), text.size());
 }
 
 // A field's text written over its place in a copy of the picture, when it is
@@ -68,12 +51,8 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 // false otherwise (an overflow, a value that is not finite, an item of the
 // other kind), and the pass is made piece by piece instead.
 bool WriteFieldInPlace(char* place, const PictureField& field, const PrintItem& item, bool& control) {
-  if (field.kind == PictureFieldKind::Numeric && item.kind != ItemKind::Text) {
-    const std::string_view text = ShortNumericFieldText(item.number, field.numeric);
-    if (text.size() != field.length) return false;
-    CopyShortText(place, text);
-    return true;
-  }
+  if (field.kind == PictureFieldKind::Numeric && item.kind != ItemKind::Text)
+    return WriteNumericFieldInPlace(place, item.number, field.keptPlaces, field.length);
   if (field.kind != PictureFieldKind::Text || item.kind != ItemKind::Text) return false;
   const std::size_t kept = item.text.size() < field.length ? item.text.size() : field.length;
   control = control || HasControlCharacter(item.text);
@@ -112,18 +91,15 @@ bool AppendNumericPass(std::string& out, const Picture& picture, const PrintItem
   const std::size_t start = out.size();
   out.append(picture.text);
   char* const copy = out.data() + start;
-  for (std::size_t k = 0; k < picture.fieldCount; ++k) {
-    const PictureField& field = picture.fields[k];
-    if (items[k].kind == ItemKind::Text) {
+  // The count read once: the writes into the copy might otherwise be taken
+  // to change it.
+  const PictureField* const end = picture.fields + picture.fieldCount;
+  for (const PictureField* field = picture.fields; field != end; ++field, ++items) {
+    if (items->kind == ItemKind::Text ||
+        !WriteNumericFieldInPlace(copy + field->at, items->number, field->keptPlaces, field->length)) {
       out.resize(start);
       return false;
     }
-    const std::string_view text = ShortNumericFieldText(items[k].number, field.numeric);
-    if (text.size() != field.length) {
-      out.resize(start);
-      return false;
-    }
-    CopyShortText(copy + field.at, text);
   }
   return true;
 }

@@ -19,6 +19,7 @@ struct PictureField {
   std::size_t at = 0;
   std::size_t length = 0;
   NumericField numeric;
+  KeptPlaces keptPlaces = NoKeptPlaces;  // KeptPlacesOf(numeric), once for all
 };
 
 // The field that starts at `at`, or one of kind None when the character there
@@ -37,6 +38,7 @@ constexpr PictureField PictureFieldAt(std::string_view picture, std::size_t at) 
       field.numeric.hasPoint = true;
       field.numeric.decimalPlaces = static_cast<int>(end - point - 1);
     }
+    field.keptPlaces = KeptPlacesOf(field.numeric);
   } else if (picture[at] == '\\') {
     ++end;
     while (end < picture.size() && picture[end] == ' ') ++end;

@@ -1,13 +1,17 @@
 // The whole-number route of the numeric picture fields against the digit by
 // digit route, byte for byte, on millions of values: random doubles, the
 // two-decimal values the reports print, halves and ties at each place, and
-// every digit of the places.
+// every digit of the places; and the kept texts, in place and as text, in
+// the fields they were made in and in all the others of the same places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,9 +28,9 @@ constexpr int Scale = 1;
 
 // The fields of the reports and the result file, and the edges of the route:
 // no point, one position, every number of places it takes (it is made once
-// for each) and one more, a text too long to keep, and fields no picture
-// makes but the route must still get right: no positions at all, a point
-// without places, places without a point.
+// for each) and one more, the longest text kept and one longer, and fields no
+// picture makes but the route must still get right: no positions at all, a
+// point without places, places without a point.
 const NumericField Fields[] = {
     {2, 2, true},   // ##.##
     {3, 2, true},   // ###.##
@@ -39,7 +43,9 @@ const NumericField Fields[] = {
     {3, 4, true},   // ###.####
     {2, 6, true},   // ##.######
     {1, 7, true},   // #.#######
-    {6, 8, true},   // ######.######## (15 characters: longer than a kept text)
+    {6, 8, true},   // ######.######## (15 characters)
+    {7, 8, true},   // 16 characters: the longest kept text
+    {8, 8, true},   // 17 characters: longer than a kept text
     {3, 9, true},   // ###.######### (past the route: the digits route)
     {11, 1, true},  // ###########.#
     {0, 0, false},
@@ -49,8 +55,27 @@ const NumericField Fields[] = {
 
 constexpr std::size_t FieldCount = sizeof Fields / sizeof Fields[0];
 
-// The value's text in the field by both routes. False (and a failure) where
-// they differ.
+std::size_t WidthOf(const NumericField& field) {
+  return static_cast<std::size_t>(field.integerPositions) +
+         (field.hasPoint ? 1 + static_cast<std::size_t>(field.decimalPlaces) : 0);
+}
+
+// Whether the text written in place must be the kept one: a usual value, in a
+// field of the places kept and not too wide, whose text fits the field with
+// its zero before the point, if any (the character before the point, or at
+// the end, is a digit). Every other text is written by the other routes.
+bool KeptInPlace(double value, const NumericField& field, const std::string& text) {
+  const std::size_t width = WidthOf(field);
+  if (!(std::fabs(value) < 1e9) || KeptPlacesOf(field) == NoKeptPlaces || width > 16 || text.size() != width ||
+      text.empty() || text[0] == '%')
+    return false;
+  const std::size_t point = field.hasPoint ? text.find('.') : text.size();
+  return point > 0 && std::isdigit(static_cast<unsigned char>(text[point - 1]));
+}
+
+// The value's text in the field by every route: appended (the kept text, the
+// wide field, the digits), as a short text and written in place, against the
+// digits alone. False (and a failure) where they differ.
 bool SameTextIn(double value, const NumericField& field) {
   static std::string fast;
   static std::string byDigits;
@@ -58,11 +83,23 @@ bool SameTextIn(double value, const NumericField& field) {
   byDigits.clear();
   AppendNumericField(fast, value, field);
   AppendNumericFieldByDigits(byDigits, value, field);
-  if (fast == byDigits) return true;
+  const std::string_view shortText = ShortNumericFieldText(value, field);
+  // In place between two guards that must stay as they were.
+  char copy[40];
+  std::memset(copy, '~', sizeof copy);
+  const std::size_t width = WidthOf(field);
+  const bool inPlace = width <= 32 && WriteNumericFieldInPlace(copy + 4, value, KeptPlacesOf(field), width);
+  const std::string placed(copy, sizeof copy);
+  const std::string expectedPlace = inPlace ? std::string(4, '~') + byDigits + std::string(36 - width, '~')
+                                            : std::string(sizeof copy, '~');
+  if (fast == byDigits && (shortText.empty() || shortText == byDigits) && placed == expectedPlace &&
+      inPlace == KeptInPlace(value, field, byDigits))
+    return true;
   ADD_FAILURE() << "value " << std::hexfloat << value << std::defaultfloat << " (" << value
                 << ") in a field of " << field.integerPositions << "." << field.decimalPlaces
-                << (field.hasPoint ? "" : " without a point") << ": \"" << fast << "\" instead of \""
-                << byDigits << "\"";
+                << (field.hasPoint ? "" : " without a point") << ": \"" << fast << "\", short \"" << shortText
+                << "\", in place \"" << placed << "\" (" << (inPlace ? "written" : "not written")
+                << ") instead of \"" << byDigits << "\"";
   return false;
 }
 
@@ -142,8 +179,8 @@ TEST(NumericField, WholeNumberRouteAgreesOnEveryPlaceDigit) {
 }
 
 // Values printed again take the kept text: it must be the one of that very
-// value in that very field, never of a neighbour in the same slot, of the
-// same value in another field, or of -0.0 for 0.0.
+// value at those very places, never of a neighbour in the same slot, of the
+// same value at other places or without the point, or of -0.0 for 0.0.
 TEST(NumericField, ValuesPrintedAgainInOtherFieldsKeepTheirOwnTexts) {
   std::mt19937_64 random(5);
   std::uniform_int_distribution<int> hundredths(-2000, 12000);
@@ -161,6 +198,72 @@ TEST(NumericField, ValuesPrintedAgainInOtherFieldsKeepTheirOwnTexts) {
       ASSERT_EQ(kept, byDigits) << "value " << values[k] << " pass " << pass << " field "
                                 << field.integerPositions << "." << field.decimalPlaces;
     }
+  }
+}
+
+// A kept text serves every field of its places, whatever the positions of
+// the field it was made in: wider (blanks before), narrower down to the
+// text with its zero, exactly fitting; and below that the other routes give
+// the text without the zero, the "%" forms of 1 to 4 positions over and the
+// exponent form of 5 and more. Each value is made afresh in one field (the
+// kept texts forgotten first) and then printed in all the others.
+TEST(NumericField, AKeptTextServesEveryPositionsOfItsPlaces) {
+  const double values[] = {0.0,    -0.0,      0.004,   -0.004,     0.005,     -0.005,       0.5,
+                           -0.5,   0.996,     -0.996,  1.5,        -1.5,      9.995,        -9.995,
+                           12.34,  -12.34,    123.45,  -123.45,    12345.67,  -1234.5,      99999.99,
+                           1234.5678, 999999999.99, -99999999.5, 1e9, 2.345, 1e-300, -1e-300};
+  for (const NumericField shape : {NumericField{0, 2, true}, NumericField{0, 0, false}, NumericField{0, 5, true},
+                                   NumericField{0, 8, true}}) {
+    for (const double value : values) {
+      // Positions 0 only where the text stays short of the exponent form,
+      // which no picture asks of a field without positions.
+      const int fewest = std::fabs(value) < 1 ? 0 : 1;
+      for (int first = fewest; first <= 12; ++first) {
+        std::fill(std::begin(keptNumberTexts), std::end(keptNumberTexts), KeptNumberText{});
+        NumericField field = shape;
+        field.integerPositions = first;
+        ASSERT_TRUE(SameTextIn(value, field));
+        for (int positions = fewest; positions <= 12; ++positions) {
+          field.integerPositions = positions;
+          ASSERT_TRUE(SameTextIn(value, field)) << "made first in " << first << " positions";
+        }
+      }
+    }
+  }
+}
+
+// The texts at the edges, as they must read, each after the same value was
+// kept from a wide field of its places.
+TEST(NumericField, ASharedTextAtTheEdgesOfItsPositions) {
+  struct EdgeCase {
+    double value;
+    NumericField field;
+    const char* text;
+  };
+  const EdgeCase cases[] = {
+      {-0.004, {2, 2, true}, "-0.00"},        {-0.004, {1, 2, true}, "-.00"},
+      {-0.004, {0, 2, true}, "%-.00"},        {0.004, {0, 2, true}, ".00"},
+      {0.004, {1, 2, true}, "0.00"},          {-0.0, {1, 2, true}, "0.00"},
+      {-0.0, {0, 2, true}, ".00"},            {-0.5, {1, 2, true}, "-.50"},
+      {12.34, {2, 2, true}, "12.34"},         {12.34, {3, 2, true}, " 12.34"},
+      {12.34, {5, 2, true}, "   12.34"},      {12345.67, {5, 2, true}, "12345.67"},
+      {12345.67, {4, 2, true}, "%12345.67"},  {12345.67, {1, 2, true}, "%12345.67"},
+      {-1234.5, {5, 2, true}, "-1234.50"},    {-1234.5, {4, 2, true}, "%-1234.50"},
+      {-1234.5, {1, 2, true}, "%-1234.50"},   {123456.78, {1, 2, true}, "% .12D+06"},
+      {-0.3, {1, 0, false}, "-"},             {-0.3, {2, 0, false}, "-0"},
+      {7.5, {1, 0, false}, "8"},              {-7.5, {1, 0, false}, "%-8"},
+  };
+  for (const EdgeCase& edge : cases) {
+    std::fill(std::begin(keptNumberTexts), std::end(keptNumberTexts), KeptNumberText{});
+    NumericField wide = edge.field;
+    wide.integerPositions = 9;
+    std::string text;
+    AppendNumericField(text, edge.value, wide);
+    text.clear();
+    AppendNumericField(text, edge.value, edge.field);
+    EXPECT_EQ(text, edge.text) << edge.value << " in " << edge.field.integerPositions << "."
+                               << edge.field.decimalPlaces;
+    EXPECT_TRUE(SameTextIn(edge.value, edge.field));
   }
 }
 
