@@ -21,6 +21,7 @@ constexpr Picture IdentityPicture =
 constexpr Picture PositionPicture =
     "\\         \\" "\\         \\" "\\         \\" "\\         \\"
     "\\         \\" "\\         \\";
+static_assert(IdentityPicture.fieldCount == 7 && PositionPicture.fieldCount == 6);
 constexpr Picture ScreenRowPicture = "      ##       ##.##       ##.##";
 constexpr Picture PrinterRowPicture = "           ##       ##.##       ##.##";
 // The record fields under each heading line.

@@ -50,8 +50,9 @@ constexpr PictureField PictureFieldAt(std::string_view picture, std::size_t at) 
   return field;
 }
 
-// The pictures of the reports have a few fields each.
-constexpr std::size_t MostPictureFields = 8;
+// The pictures of the reports have a few fields each; the result line's
+// frequencies take 19.
+constexpr std::size_t MostPictureFields = 20;
 
 // A picture taken apart once: the program's own pictures by the compiler (a
 // text in quotes becomes a Picture where one is asked for), others when the

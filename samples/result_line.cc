@@ -18,7 +18,16 @@ constexpr int TitledFields = 26;
 constexpr int16_t FinestWrittenPhi = 13;
 constexpr int16_t CoarsestWrittenPhi = -5;
 constexpr int FinestWrittenClass = 19;  // 13 phi; the 14 phi class is never written
-constexpr Picture PercentPicture = "###.##,";
+// The percent field and its comma for each value of a group, one pass for
+// the group: the same text as the field's picture repeated for each.
+constexpr Picture SharesPicture = "###.##," "###.##," "###.##," "###.##,";
+constexpr Picture MeasuresPicture = "###.##," "###.##," "###.##," "###.##," "###.##,";
+constexpr Picture FrequenciesPicture =
+    "###.##," "###.##," "###.##," "###.##," "###.##," "###.##," "###.##,"
+    "###.##," "###.##," "###.##," "###.##," "###.##," "###.##," "###.##,"
+    "###.##," "###.##," "###.##," "###.##," "###.##,";
+static_assert(SharesPicture.fieldCount == 4 && MeasuresPicture.fieldCount == 5 &&
+              FrequenciesPicture.fieldCount == FinestWrittenClass);
 constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
 
 // A text and its comma, one statement each ("text; ","; "). A laboratory
@@ -97,11 +106,11 @@ void WriteResultLine(const SampleRecord& record, const ClassPercentages& percent
   std::string& descriptive = TextItems();
   for (int i = 1; i <= DescriptiveFields; ++i) AppendTextItem(descriptive, record.field[i]);
   PrintText(OutputChannel::ResultFile, descriptive, false);
-  PrintPicture(OutputChannel::ResultFile, PercentPicture, shares, 4, false);
+  PrintPicture(OutputChannel::ResultFile, SharesPicture, shares, 4, false);
   WriteTextItem(verbalEquivalent);
-  PrintPicture(OutputChannel::ResultFile, PercentPicture, measures, 5, false);
+  PrintPicture(OutputChannel::ResultFile, MeasuresPicture, measures, 5, false);
   PrintText(OutputChannel::ResultFile, MethodWord(Settings.ExType), false);
-  PrintPicture(OutputChannel::ResultFile, PercentPicture, frequencies, FinestWrittenClass, false);
+  PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
   ResultFileFlush();
 }
