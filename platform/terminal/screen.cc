@@ -49,7 +49,7 @@ int TerminalHeight() {
 
 // The cursor's row on the terminal stays at its last row while the rows
 // scroll away; without a terminal no row scrolls. Every line end comes here.
-void NextRow() {
+[[gnu::always_inline]] inline void NextRow() {
   ++row;
   if (terminalRow < lastTerminalRow) {
     ++terminalRow;
