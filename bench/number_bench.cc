@@ -94,9 +94,21 @@ void BM_PictureText(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureText)->DenseRange(0, 4);
 
-// The appending form into a reused buffer, as the channels call it.
-void BM_AppendPictureText(benchmark::State& state) {
+// The same pictures taken apart by the compiler, as the reports hold them.
+constexpr Picture TakenApart[] = {
+    "###.##,",
+    "##.##",
+    "      ##       ##.##       ##.##",
+    "##.##### ",
+    "       \\                \\ =#####.##",
+};
+static_assert(sizeof TakenApart / sizeof TakenApart[0] == sizeof Pictures / sizeof Pictures[0]);
+
+// The appending form of a picture taken apart into a reused buffer, as the
+// channels call it.
+void BM_AppendPicture(benchmark::State& state) {
   const PictureCase& c = Pictures[state.range(0)];
+  const Picture& picture = TakenApart[state.range(0)];
   state.SetLabel(std::string("\"") + c.picture + "\"");
   const std::vector<double>& values = Values();
   PrintItem items[4];
@@ -107,11 +119,11 @@ void BM_AppendPictureText(benchmark::State& state) {
     if (c.text) items[n++] = TextItem("Standard Deviation");
     for (int i = 0; i < c.numbers; ++i) items[n++] = NumberItem(values[(k + i) % values.size()]);
     out.clear();
-    AppendPictureText(out, c.picture, items, n);
+    AppendPicture(out, picture, items, n);
     benchmark::DoNotOptimize(out.data());
     k = (k + 1) % values.size();
   }
 }
-BENCHMARK(BM_AppendPictureText)->DenseRange(0, 4);
+BENCHMARK(BM_AppendPicture)->DenseRange(0, 4);
 
 }  // namespace
