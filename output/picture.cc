@@ -41,7 +41,7 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 
 // ---- A whole pass in place ----
 
-// A field's text (at most 15 bytes) copied as two words that may overlap.
+// A field's text (at most 16 bytes) copied as words that may overlap.
 [[gnu::always_inline]] inline void CopyShortText(char* place, std::string_view text) {
   CopyShortFieldText(place, text.data(), text.size());
 }
@@ -60,7 +60,7 @@ bool WriteFieldInPlace(char* place, const PictureField& field, const PrintItem& 
   // made blanks, only the text is written over it.
   place[0] = ' ';
   place[field.length - 1] = ' ';
-  if (kept <= 15)
+  if (kept <= 16)
     CopyShortText(place, item.text.substr(0, kept));
   else
     std::memcpy(place, item.text.data(), kept);
@@ -126,12 +126,8 @@ std::size_t AppendPass(std::string& out, std::string_view picture, const PrintIt
   return next;
 }
 
-}  // namespace
-
-namespace {
-
-// Every pass after a first whole one, and a first pass that is not whole:
-// the loop of passes in general.
+// The passes from the item `next` on, once one is not whole or fewer items
+// than fields are left: the loop of passes in general.
 [[gnu::noinline]] bool AppendPasses(std::string& out, const Picture& picture, const PrintItem* items,
                                     std::size_t count, std::size_t next, bool mayHoldControlCharacter) {
   const bool hasField = picture.fieldCount > 0;
