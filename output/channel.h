@@ -25,11 +25,10 @@ void PrintPicture(OutputChannel channel, const Picture& picture, const PrintItem
 void PrintPicture(OutputChannel channel, const Picture& picture,
                   std::initializer_list<PrintItem> items, bool endLine = true);
 // Shorthands for the commonest plain statements: one text, then the line end
-// (or ";" with endLine false), and an empty line.
-//
-// A text written in quotes in the program is looked at for control
-// characters by the compiler (it must hold none); any other text is looked
-// at as it is written.
+// (or ";" with endLine false), and an empty line. A text written in quotes in
+// the program takes the first form: the compiler looks at it for control
+// characters (it must hold none), so it is not looked at again as it is
+// written. Any other text takes the second form and is.
 struct PrintableText {
   std::string_view text;
   consteval PrintableText(const char* literal) : text(literal) {
@@ -46,7 +45,7 @@ struct PrintableText {
 };
 void PrintText(OutputChannel channel, PrintableText text, bool endLine = true);
 void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine);
-// Not for texts in quotes, which take the form above.
+// The second form; a text in quotes (an array) is kept out of it.
 template <typename Text>
   requires(std::is_convertible_v<const Text&, std::string_view> && !std::is_array_v<Text>)
 void PrintText(OutputChannel channel, const Text& text, bool endLine = true) {
