@@ -147,6 +147,19 @@ TEST_F(Channels, PictureControlCharactersReachThePrinterAsBlanks) {
   EXPECT_EQ(FakePrinter(), "a b    1.50\r\n7 |\r\nok  =2\r\n");
 }
 
+// A text that is not in quotes in the program (from a sample file, say) is
+// looked at as it is written: its control characters reach the printer as
+// blanks. A text in quotes and its line end go as they stand.
+TEST_F(Channels, TextsFromOutsideReachThePrinterAsBlanks) {
+  const std::string fromFile = "A\tB\x1b" "C";
+  PrintText(OutputChannel::Printer, fromFile);
+  PrintText(OutputChannel::Printer, fromFile, false);
+  EXPECT_EQ(ChannelColumn(OutputChannel::Printer), 5);
+  PrintText(OutputChannel::Printer, "!");
+  EXPECT_EQ(ChannelColumn(OutputChannel::Printer), 0);
+  EXPECT_EQ(FakePrinter(), "A B C\r\nA B C!\r\n");
+}
+
 TEST_F(Channels, NewPrinterPageAndBlankLines) {
   PrintText(OutputChannel::Printer, "end", false);
   NewPrinterPage();

@@ -61,6 +61,7 @@ TEST(ConsoleFromPipe, ReadsAnswersAndKeysAsTyped) {
       {"appended text after a full line", {"text=" + std::string(80, 'x'), "append=y"}, "",
        std::string(80, 'x') + "\ny"},
       {"appended control characters are blanks", {"append=a\tb\x1b" "c", "text=d"}, "", "a b cd"},
+      {"written control characters are blanks", {"text=a\tb\x1b" "c", "text=d"}, "", "a b cd"},
       // A printable line appended and ended in one call, and printable text.
       {"an appended line that fits", {"text=ab", "appendline=cd", "text=ef"}, "", "abcd\nef"},
       {"an appended line that ends at the edge",
