@@ -13,6 +13,7 @@
 #include "samples/record_reader.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temporary_file.h"
 
 namespace {
 class RecordLoopTest : public ::testing::Test {
@@ -33,24 +34,6 @@ void ReadWholeRecord() {
   ReadRecord(ReadItem(), record);
 }
 
-// A file in a directory of its own, removed with it.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& bytes) {
-    char pattern[] = "/tmp/record_loop_test_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) ADD_FAILURE() << "no scratch directory";
-    directory = pattern;
-    path = directory + "/SAMPLES.PG";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) ADD_FAILURE() << path;
-    if (file != nullptr) std::fclose(file);
-  }
-  ~TemporaryFile() {
-    std::remove(path.c_str());
-    rmdir(directory.c_str());
-  }
-  std::string directory, path;
-};
 }  // namespace
 
 // The line end after the "$" is an empty item like any other; so are blank

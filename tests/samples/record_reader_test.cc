@@ -12,6 +12,7 @@
 #include "samples/record_reader.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/temporary_file.h"
 
 namespace {
 const std::string AbortScreen =
@@ -65,25 +66,6 @@ std::string VariedLine(int number) {
   }
   return line + ",$";
 }
-
-// A file in a directory of its own, removed with it.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& bytes) {
-    char pattern[] = "/tmp/record_reader_test_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) ADD_FAILURE() << "no scratch directory";
-    directory = pattern;
-    path = directory + "/SAMPLES.PG";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) ADD_FAILURE() << path;
-    if (file != nullptr) std::fclose(file);
-  }
-  ~TemporaryFile() {
-    std::remove(path.c_str());
-    rmdir(directory.c_str());
-  }
-  std::string directory, path;
-};
 
 std::string Replaced(std::string line, const std::string& from, const std::string& to) {
   const std::size_t at = line.find(from);
