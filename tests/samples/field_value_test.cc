@@ -12,6 +12,20 @@
 
 #include "samples/sample_record.h"
 
+namespace {
+// The value strtod gives a field's number (with "D" for "E" and the largest
+// double for one beyond the range): what FieldValue must give to the bit.
+double StrtodValue(const std::string& text) {
+  std::string standard = text;
+  for (char& c : standard) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  const double value = std::strtod(standard.c_str(), nullptr);
+  if (std::isinf(value)) return value < 0 ? -DBL_MAX : DBL_MAX;
+  return value;
+}
+}  // namespace
+
 TEST(FieldValue, LongestLeadingDecimalNumber) {
   const struct {
     std::string text;
@@ -98,12 +112,7 @@ TEST(FieldValue, AgreesWithStrtodOnMillionsOfNumbers) {
       if (bits & 16) text += (bits & 32) ? '-' : '+';
       text += std::to_string(random() % ((bits & 64) ? 40 : 400));
     }
-    std::string standard = text;
-    for (char& c : standard) {
-      if (c == 'D' || c == 'd') c = 'E';
-    }
-    double expected = std::strtod(standard.c_str(), nullptr);
-    if (std::isinf(expected)) expected = expected < 0 ? -DBL_MAX : DBL_MAX;
+    const double expected = StrtodValue(text);
     const double value = FieldValue(text);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
   }
@@ -138,12 +147,7 @@ TEST(FieldValue, FieldTextsAgreeWithStrtod) {
     }
     if (point == digits) text += '.';
     text += tails[random() % std::size(tails)];
-    std::string standard = text;
-    for (char& c : standard) {
-      if (c == 'D' || c == 'd') c = 'E';
-    }
-    double expected = std::strtod(standard.c_str(), nullptr);
-    if (std::isinf(expected)) expected = expected < 0 ? -DBL_MAX : DBL_MAX;
+    const double expected = StrtodValue(text);
     const double value = FieldValue(text);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << '"' << text << '"';
   }
