@@ -11,27 +11,24 @@ constexpr bool IsControlCharacter(char c) {
   return static_cast<unsigned char>(c) < 32 || c == 127;
 }
 
-// True when any of the eight bytes at `at` is a control character. A byte
-// below 32 in a word borrows into its own top bit in word - 32 x ones while its top bit in
-// the word is clear; a byte of 127 is 0 after the exclusive or. Borrows run
-// on only from such a byte, so a word is flagged exactly when it holds one.
-inline bool WordHasControlCharacter(const char* at) {
-  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-  constexpr std::uint64_t TopBits = 0x8080808080808080ULL;
-  std::uint64_t word;
-  std::memcpy(&word, at, 8);
-  const std::uint64_t deletes = word ^ (Ones * 127);
+// True when any of the bytes of a word at `at` (eight or four) is a control
+// character. A byte below 32 in a word borrows into its own top bit in
+// word - 32 x ones while its top bit in the word is clear; a byte of 127 is 0
+// after the exclusive or. Borrows run on only from such a byte, so a word is
+// flagged exactly when it holds one.
+template <typename Word>
+inline bool WordOfHasControlCharacter(const char* at) {
+  static_assert(sizeof(Word) >= sizeof(unsigned), "a narrower word would be promoted to int");
+  constexpr Word Ones = static_cast<Word>(0x0101010101010101ULL);
+  constexpr Word TopBits = static_cast<Word>(0x8080808080808080ULL);
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  const Word deletes = word ^ (Ones * 127);
   return (((word - Ones * 32) & ~word) | ((deletes - Ones) & ~deletes)) & TopBits;
 }
-
-// The same for the four bytes at `at`.
+inline bool WordHasControlCharacter(const char* at) { return WordOfHasControlCharacter<std::uint64_t>(at); }
 inline bool ShortWordHasControlCharacter(const char* at) {
-  constexpr std::uint32_t Ones = 0x01010101U;
-  constexpr std::uint32_t TopBits = 0x80808080U;
-  std::uint32_t word;
-  std::memcpy(&word, at, 4);
-  const std::uint32_t deletes = word ^ (Ones * 127);
-  return (((word - Ones * 32) & ~word) | ((deletes - Ones) & ~deletes)) & TopBits;
+  return WordOfHasControlCharacter<std::uint32_t>(at);
 }
 
 // True when any byte of text is a control character. A text of four bytes
