@@ -98,7 +98,9 @@ void AppendExponent(std::string& out, int exponent) {
 // "%", the sign position, the mantissa with one integer digit fewer than the
 // field has positions, and the exponent.
 void AppendExponentOverflow(std::string& out, DecimalDigits form, const NumericField& field) {
-  int mantissaIntegers = field.integerPositions - 1;
+  // A field without positions (no picture makes one) has no integer digit
+  // in the mantissa either, as one of a single position.
+  int mantissaIntegers = field.integerPositions > 1 ? field.integerPositions - 1 : 0;
   int significant = mantissaIntegers + field.decimalPlaces;
   if (significant == 0) mantissaIntegers = significant = 1;
   RoundToDigits(form, significant);
