@@ -229,13 +229,18 @@ void PrintCheckedText(OutputChannel channel, std::string_view text, bool endLine
 }
 
 void PrintText(OutputChannel channel, PrintableText text, bool endLine) {
-  if (channel != OutputChannel::Screen && endLine) {
-    SendLine(channel, text.text);
+  if (channel != OutputChannel::Screen) {
+    if (endLine)
+      SendLine(channel, text.text);
+    else
+      Send(channel, text.text);
     return;
   }
   MakeRoomOnScreen(channel, text.text.size());
-  WritePrintable(channel, text.text);
-  if (endLine) EndLine(channel);
+  if (endLine)
+    ConsoleWritePrintableLine(text.text);
+  else
+    ConsoleWritePrintable(text.text);
 }
 
 void PrintBlankLine(OutputChannel channel) { EndLine(channel); }

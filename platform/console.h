@@ -22,6 +22,8 @@ void ConsoleWrite(std::string_view text);
 // The same for text known to hold no control character (the program's own
 // texts): it is not looked through for one.
 void ConsoleWritePrintable(std::string_view text);
+// The same, then the line ended as ConsoleNewLine ends it, in one call.
+void ConsoleWritePrintableLine(std::string_view text);
 // The same without a copy: the screen's buffer, for the caller to append
 // text to, and then ConsoleWritten with the buffer's size before, which
 // takes the text appended as ConsoleWrite takes its text.

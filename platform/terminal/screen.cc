@@ -149,6 +149,16 @@ void ConsoleWritePrintable(std::string_view text) {
   WriteRunningOn(text);
 }
 
+void ConsoleWritePrintableLine(std::string_view text) {
+  // A text that fits the line is only ended: its column does not matter.
+  if (!wrapPending && text.size() <= static_cast<std::size_t>(ScreenWidth - column)) {
+    pending.append(text);
+  } else {
+    WriteRunningOn(text);
+  }
+  EndTheLine();
+}
+
 std::string& ConsoleBuffer() { return pending; }
 
 // Text appended in place that stays on the line is only counted; text that

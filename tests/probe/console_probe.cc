@@ -1,14 +1,15 @@
 // A small program that drives the real console, printer and program stop, for
 // the session tests. Each argument is one step, done in order:
-//   clear  newline  beep  flush  key  pause  text=TEXT  printable=TEXT  append=TEXT
-//   appendline=TEXT  question=PROMPT  printer=DEST  print=TEXT  printer-close
-//   stop=MESSAGE  pid=FILE
+//   clear  newline  beep  flush  key  pause  text=TEXT  printable=TEXT
+//   printableline=TEXT  append=TEXT  appendline=TEXT  question=PROMPT
+//   printer=DEST  print=TEXT  printer-close  stop=MESSAGE  pid=FILE
 // "pause" is the program's own key wait (prompt, key, prompt erased);
 // "question" shows PROMPT, reads a line and shows "Echo: [answer]".
 // "append=TEXT" puts TEXT straight into the screen's buffer (as the picture
 // statements do) instead of through ConsoleWrite; "appendline=TEXT" does so
 // for a text known to be printable and ends the line in the same call.
-// "printable=TEXT" writes TEXT as a text known to hold no control character.
+// "printable=TEXT" writes TEXT as a text known to hold no control character;
+// "printableline=TEXT" does so and ends the line in the same call.
 // "pid=FILE" writes the probe's process id to FILE, for signal tests.
 // Without arguments: a text, a pause, and a question.
 #include <unistd.h>
@@ -44,6 +45,8 @@ void Step(std::string_view step) {
     ConsoleWrite(value);
   } else if (name == "printable") {
     ConsoleWritePrintable(value);
+  } else if (name == "printableline") {
+    ConsoleWritePrintableLine(value);
   } else if (name == "append") {
     std::string& buffer = ConsoleBuffer();
     const std::size_t from = buffer.size();

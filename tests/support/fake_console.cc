@@ -73,6 +73,10 @@ void ConsoleWrite(std::string_view text) {
   for (char c : text) PutChar(c);
 }
 void ConsoleWritePrintable(std::string_view text) { ConsoleWrite(text); }
+void ConsoleWritePrintableLine(std::string_view text) {
+  ConsoleWrite(text);
+  ConsoleNewLine();
+}
 std::string& ConsoleBuffer() {
   static std::string appended;
   return appended;
