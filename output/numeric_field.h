@@ -101,30 +101,28 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
   return width >= kept.leastWidth;
 }
 
+// The first and the last word of `size` bytes (a word's size at least, two
+// at most), which may overlap, copied as plain moves.
+template <typename Word>
+[[gnu::always_inline]] inline void CopyFirstAndLastWord(char* place, const char* from, std::size_t size) {
+  Word first, last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+  std::memcpy(place, &first, sizeof(Word));
+  std::memcpy(place + size - sizeof(Word), &last, sizeof(Word));
+}
+
 // Copies a text of at most 16 bytes as two words that may overlap: plain
 // moves where a library call per field would cost several times more.
 [[gnu::always_inline]] inline void CopyShortFieldText(char* place, const char* from, std::size_t size) {
-  if (size >= 8) {
-    std::uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + size - 8, 8);
-    std::memcpy(place, &first, 8);
-    std::memcpy(place + size - 8, &last, 8);
-  } else if (size >= 4) {
-    std::uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + size - 4, 4);
-    std::memcpy(place, &first, 4);
-    std::memcpy(place + size - 4, &last, 4);
-  } else if (size >= 2) {
-    std::uint16_t first, last;
-    std::memcpy(&first, from, 2);
-    std::memcpy(&last, from + size - 2, 2);
-    std::memcpy(place, &first, 2);
-    std::memcpy(place + size - 2, &last, 2);
-  } else if (size == 1) {
+  if (size >= 8)
+    CopyFirstAndLastWord<std::uint64_t>(place, from, size);
+  else if (size >= 4)
+    CopyFirstAndLastWord<std::uint32_t>(place, from, size);
+  else if (size >= 2)
+    CopyFirstAndLastWord<std::uint16_t>(place, from, size);
+  else if (size == 1)
     *place = *from;
-  }
 }
 
 inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width) {
