@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "app/answers.h"
-#include "app/pass_files.h"
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/directory_listing.h"
+#include "platform/program_stop.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
-
-PassFiles Files;
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
@@ -50,29 +48,36 @@ void ShowDirectory(const std::string& directory) {
 }
 
 // Drive, path and file name, until a file name is given.
-void AskSampleFileName() {
+void AskSampleFileName(PassFiles& files) {
   for (;;) {
-    Files.DataDrive = AskDrive();
+    files.DataDrive = AskDrive();
     PrintBlankLine(Screen);
     PrintText(Screen, "You will now be asked for a PATH then a FILENAME. If you don't know, leave");
     PrintText(Screen, "one or both blank and you will be shown a Directory screen.");
-    Files.DataPath = AskPath();
-    PrintTexts("Data Path =        ", Files.DataDrive + Files.DataPath);
-    Files.DataFileName = AskText("FILENAME to read?  ? ");
-    if (!Files.DataFileName.empty()) return;
-    ShowDirectory(Files.DataDrive + Files.DataPath);
+    files.DataPath = AskPath();
+    PrintTexts("Data Path =        ", files.DataDrive + files.DataPath);
+    files.DataFileName = AskText("FILENAME to read?  ? ");
+    if (!files.DataFileName.empty()) return;
+    ShowDirectory(files.DataDrive + files.DataPath);
   }
-}
-
-// Reads items from the start of the file until one matches.
-bool SearchLabNumber() {
-  while (!SampleFileAtEnd()) {
-    const std::string item = ReadItem();
-    if (MatchLabNumber(item, Files.LabNumber, Files.NextFirstField)) return true;
-  }
-  return false;
 }
 }  // namespace
+
+SearchResult SearchLabNumber(const std::string& labNumber) {
+  SearchResult result;
+  while (!SampleFileAtEnd()) {
+    const std::optional<std::string> item = ReadItem();
+    if (!item) {
+      result.pastEnd = true;
+      return result;
+    }
+    if (MatchLabNumber(*item, labNumber, result.firstField)) {
+      result.found = true;
+      return result;
+    }
+  }
+  return result;
+}
 
 bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
   const std::size_t length = labNumber.size();
@@ -83,25 +88,27 @@ bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::
   return true;
 }
 
-void FileDialogue() {
-  AskSampleFileName();
+std::string FileDialogue(PassFiles& files) {
+  AskSampleFileName(files);
   for (;;) {
-    Files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
-    Files.DataDrive = UpperCase(Files.DataDrive);
-    Files.DataPath = UpperCase(Files.DataPath);
-    Files.DataFileName = UpperCase(Files.DataFileName);
-    const std::string fullName = Files.DataDrive + Files.DataPath + Files.DataFileName;
+    files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
+    files.DataDrive = UpperCase(files.DataDrive);
+    files.DataPath = UpperCase(files.DataPath);
+    files.DataFileName = UpperCase(files.DataFileName);
+    const std::string fullName = files.DataDrive + files.DataPath + files.DataFileName;
     PrintTexts("Attempting to open ", fullName);
     ConsoleFlush();
     SampleFileOpen(fullName);
-    if (SearchLabNumber()) {
+    const SearchResult search = SearchLabNumber(files.LabNumber);
+    if (search.pastEnd) StopProgram(PastEndText);
+    if (search.found) {
       PrintBlankLine(Screen);
-      PrintTexts(" Found ", Files.NextFirstField);
-      return;
+      PrintTexts(" Found ", search.firstField);
+      return search.firstField;
     }
     ConsoleBeep();
     PrintBlankLine(Screen);
-    PrintTexts(" Did NOT find ", Files.LabNumber);
+    PrintTexts(" Did NOT find ", files.LabNumber);
     PrintText(Screen, " Please try again with another Lab Number.");
     SampleFileClose();
     PrintBlankLine(Screen);

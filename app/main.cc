@@ -7,7 +7,7 @@
 #include "app/options_dialogue.h"
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
-#include "app/settings.h"
+#include "output/version.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
 
@@ -27,10 +27,11 @@ int main(int argc, char* argv[]) {
   }
   ConsoleStart();
   do {
-    OptionsDialogue();
-    FileDialogue();
-    ResultFileDialogue();
-    RecordLoop();
+    PassContext pass = OptionsDialogue();
+    const std::string firstField = FileDialogue(pass.files);
+    ResultFileDialogue(pass);
+    pass.PauseEachRecord = AskPause();
+    RecordLoop(pass, firstField);
   } while (AskContinue());
   EndProgram(0);
 }

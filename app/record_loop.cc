@@ -1,54 +1,58 @@
 // The record loop of a pass and the end of the pass.
 #include "app/record_loop.h"
 
+#include <optional>
 #include <string_view>
 
+#include "analysis/record_analysis.h"
 #include "app/answers.h"
-#include "app/pass_files.h"
 #include "app/press_any_key.h"
-#include "app/settings.h"
-#include "classification/class_percentages.h"
 #include "classification/classification_report.h"
-#include "classification/grain_size_statistics.h"
-#include "extrapolation/extension.h"
+#include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
-#include "extrapolation/initial_extrapolation.h"
-#include "extrapolation/working_curve.h"
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/printer.h"
+#include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
+#include "results/result_line.h"
 #include "samples/record_reader.h"
-#include "samples/result_line.h"
-#include "samples/sample_record.h"
-#include "samples/size_table.h"
+#include "samples/record_reader_report.h"
+#include "samples/size_table_report.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 
-// The current record and everything derived from it, replaced per record.
-SampleRecord Record;
-SizeTable Table;
-WorkingCurve Curve;
-
-void AskPause() {
-  PrintBlankLine(Screen);
-  Settings.PauseEachRecord = true;
-  if (FirstLetter(AskText("Do you wish to pause and examine the data for each record? [Y]")) == 'N')
-    Settings.PauseEachRecord = false;
+// The record's fields, or the end of the program for a record that cannot
+// be read whole.
+void ReadWholeRecord(const std::string& firstField, SampleRecord& record) {
+  switch (ReadRecord(firstField, record)) {
+    case RecordRead::Whole:
+      return;
+    case RecordRead::MisplacedEndMarker:
+      MisplacedEndMarkerReport();
+      EndProgram(1);
+    case RecordRead::PastEnd:
+      StopProgram(PastEndText);
+  }
 }
 
-// Steps 3 to 9 for a record whose size table passed its checks.
-void ProcessAcceptedRecord() {
-  const int16_t finestNonZeroClass = InitialExtrapolation(Table);
-  ExtendToThirteenPhi(Table, finestNonZeroClass);
-  ExtrapolationReport(Record, Table, Curve);
-  const ClassPercentages percentages = ComputeClassPercentages(Table);
-  const int16_t classCode = KOLVAN(percentages.gravel, percentages.sand, percentages.silt, percentages.clay);
-  const std::string verbalEquivalent = ClassificationReport(Record, percentages, classCode, Curve);
-  const GrainSizeStatistics statistics = GrainSizeStatisticsReport(Curve);
-  if (Settings.WriteResults) WriteResultLine(Record, percentages, verbalEquivalent, statistics, Table);
+// The reports of an accepted record, in the order the operator sees them,
+// then its result line.
+void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
+  const KeyWait wait = pass.PauseEachRecord ? PressAnyKey : nullptr;
+  const bool printed = pass.PrintedOutput;
+  InitialExtrapolationReport(analysis.table, analysis.raise, pass.smallest);
+  ExtensionAnnouncement(pass.ExType);
+  if (analysis.end == AnalysisEnd::ExtensionFailed) StopProgram(ExtensionCheckMessage(analysis.extension));
+  ExtrapolationReport(record, analysis.table, pass.ExType, printed, wait);
+  ClassPercentagesAnnouncement();
+  ClassificationReport(record, analysis.percentages, analysis.verbalEquivalent, printed);
+  WaitIfAsked(wait);
+  PlotWorkingCurve(analysis.curve, wait);
+  StatisticsReport(analysis.modes, analysis.statistics, printed);
+  if (pass.WriteResults && !WriteResultLine(record, analysis, pass.ExType)) StopProgram(ResultNotFiniteText);
 }
 
 void EndOfPass() {
@@ -61,39 +65,52 @@ void EndOfPass() {
 }
 }  // namespace
 
-// The loop, per record: 1 read it; 2 build and check the size table (a
-// rejected record goes straight to 10.2); 3-8 raise, extend, report,
-// classify, plot and compute its statistics; 9 its result line; 10.1 the
-// wait "For next Sample - "; 10.2 the next non-empty item starts the next
-// record; at the end of the file the pass ends.
-void RecordLoop() {
-  AskPause();
+bool AskPause() {
+  PrintBlankLine(Screen);
+  return FirstLetter(AskText("Do you wish to pause and examine the data for each record? [Y]")) != 'N';
+}
+
+void RecordLoop(const PassContext& pass, std::string firstField) {
+  SampleRecord record;  // its fields' room is reused from record to record
   do {
-    ProcessRecord();
-  } while (NextRecordStart());
+    ProcessRecord(pass, firstField, record);
+  } while (NextRecordStart(firstField));
   EndOfPass();
 }
 
-void ProcessRecord() {
-  ReadRecord(Files.NextFirstField, Record);
-  if (BuildSizeTable(Record, Table)) {
-    ProcessAcceptedRecord();
-    if (Settings.PauseEachRecord) {
-      PrintText(Screen, "For next Sample - ", false);
-      PressAnyKey();
-    }
+// A record, step by step: read it; analyse it; show that its size table
+// was built, and for a rejected table why, then wait and go on to the next
+// record; show the raise, the extension, the extrapolation report, the
+// classification, the plot and the statistics; write its result line; wait
+// "For next Sample - " when pausing.
+void ProcessRecord(const PassContext& pass, const std::string& firstField, SampleRecord& record) {
+  ReadWholeRecord(firstField, record);
+  const RecordAnalysis analysis = AnalyseRecord(record, pass);
+  SizeTableReport(analysis.check, pass.PrintedOutput);
+  if (analysis.end == AnalysisEnd::Rejected) {
+    PressAnyKey();
+    return;
+  }
+  ShowAcceptedRecord(pass, record, analysis);
+  if (pass.PauseEachRecord) {
+    PrintText(Screen, "For next Sample - ", false);
+    PressAnyKey();
   }
 }
 
-bool NextRecordStart() {
+bool NextRecordStart(std::string& firstField) {
   // The line end after a record's "$" reads as an empty item. With more of
   // the file waiting behind it, it is passed over at once: ReadItem would
   // take just these two bytes and give "".
   const std::string_view waiting = SampleFileWaitingBytes();
   if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
   while (!SampleFileAtEnd()) {
-    Files.NextFirstField = ReadItem();
-    if (!Files.NextFirstField.empty()) return true;
+    std::optional<std::string> item = ReadItem();
+    if (!item) StopProgram(PastEndText);
+    if (!item->empty()) {
+      firstField = std::move(*item);
+      return true;
+    }
   }
   return false;
 }

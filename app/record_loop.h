@@ -1,13 +1,20 @@
 // The record loop of a pass and the end of the pass.
 #pragma once
+#include <string>
 
-// Asks the pause question, processes every record from the one found by the
-// search to the end of the file, closes the files and shows "End of File".
-void RecordLoop();
-// Steps 1 to 10.1 for the record whose first field is Files.NextFirstField.
-void ProcessRecord();
-// Step 10.2: passes over empty items to the first field of the next record,
-// kept in Files.NextFirstField; false at the end of the file.
-bool NextRecordStart();
+#include "analysis/pass_context.h"
+#include "samples/sample_record.h"
+
+// The pause question: true unless the answer begins with "N".
+bool AskPause();
+// Processes every record from the one whose first field is `firstField` to
+// the end of the file, closes the files and shows "End of File".
+void RecordLoop(const PassContext& pass, std::string firstField);
+// One record: read, analysed, shown, its result line written, and the wait
+// for the next one when pausing. `record` is the room its fields are read into.
+void ProcessRecord(const PassContext& pass, const std::string& firstField, SampleRecord& record);
+// Passes over empty items to the first field of the next record; false at
+// the end of the file.
+bool NextRecordStart(std::string& firstField);
 // Asks whether to continue with a new pass; true for "C".
 bool AskContinue();

@@ -3,40 +3,33 @@
 #include "app/result_file_dialogue.h"
 
 #include "app/answers.h"
-#include "app/pass_files.h"
-#include "app/settings.h"
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/result_file.h"
-#include "samples/result_line.h"
+#include "results/result_line.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 // A longer sample file name gives a result name DOS could not hold.
 constexpr std::size_t LongestFileName = 10;
-
-const char* MethodPrefix() {
-  if (Settings.ExType == 1) return "L_";
-  if (Settings.ExType == 3) return "E_";
-  return "M_";
-}
 }  // namespace
 
-std::string DefaultOutputFileName() {
-  return Files.DataDrive + Files.DataPath + MethodPrefix() + Files.DataFileName;
+std::string DefaultOutputFileName(const PassFiles& files, ExtrapolationMethod ExType) {
+  return files.DataDrive + files.DataPath + MethodRowOf(ExType).filePrefix + files.DataFileName;
 }
 
-void ResultFileDialogue() {
+void ResultFileDialogue(PassContext& pass) {
+  PassFiles& files = pass.files;
   if (FirstLetter(AskText("Do you wish to write extrapolated data to Disk? [Y]? ")) == 'N') {
-    Settings.WriteResults = false;
+    pass.WriteResults = false;
     return;
   }
-  Files.OutputFileName = DefaultOutputFileName();
-  if (Files.DataFileName.size() > LongestFileName) {
+  files.OutputFileName = DefaultOutputFileName(files, pass.ExType);
+  if (files.DataFileName.size() > LongestFileName) {
     PrintBlankLine(Screen);
     PrintText(Screen, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     PrintPlain(Screen, {{TextItem("CAN NOT Write output data to "), Separator::Semicolon},
-                        {TextItem(Files.OutputFileName), Separator::EndOfLine}});
+                        {TextItem(files.OutputFileName), Separator::EndOfLine}});
     PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
     PrintText(Screen, "You must specify a new output file Path/Name!");
     ConsoleBeep();
@@ -47,16 +40,16 @@ void ResultFileDialogue() {
   // The answer has no prompt of its own: after "Redo from start" it is read
   // again without the proposed name.
   PrintPlain(Screen, {{TextItem("Output Filename  [ "), Separator::Semicolon},
-                      {TextItem(Files.OutputFileName), Separator::Semicolon},
+                      {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" ] "), Separator::Semicolon}});
   std::string answer = AskText("");
   if (UpperCase(answer) == "Y") answer.clear();
-  if (!answer.empty()) Files.OutputFileName = answer;
+  if (!answer.empty()) files.OutputFileName = answer;
   PrintPlain(Screen, {{TextItem("Attempting to open "), Separator::Semicolon},
-                      {TextItem(Files.OutputFileName), Separator::Semicolon},
+                      {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
   ConsoleFlush();
-  ResultFileCreate(Files.OutputFileName);
+  ResultFileCreate(files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);
   PrintText(Screen, "Open sucessful.");
   WriteResultHeader();

@@ -3,8 +3,11 @@
 #pragma once
 #include <string>
 
+#include "analysis/pass_context.h"
+
 // The proposed name: drive, path, the prefix of the pass's method, file name.
-std::string DefaultOutputFileName();
-// Asks the questions; when results are wanted, creates the file (replacing
-// one of that name) and writes the header.
-void ResultFileDialogue();
+std::string DefaultOutputFileName(const PassFiles& files, ExtrapolationMethod ExType);
+// Asks the questions and sets pass.WriteResults and the result file's name;
+// when results are wanted, creates the file (replacing one of that name)
+// and writes the header.
+void ResultFileDialogue(PassContext& pass);

@@ -2,17 +2,15 @@
 // table, with the guard that keeps the class ratios finite.
 #include "classification/class_percentages.h"
 
-#include "output/channel.h"
-
 namespace {
 // 0.001 as the single-precision value the lab program always used.
 constexpr double GuardedZero = 0.0010000000474974513;
 static_assert(GuardedZero == static_cast<double>(0.001f));
 
-// FREQ(first) + ... + FREQ(last), added in position order.
-double SumOfPositions(const SizeTable& table, int first, int last) {
+// frequency(first) + ... + frequency(last), added in position order.
+double SumOfPositions(const double frequency[], int first, int last) {
   double sum = 0;
-  for (int i = first; i <= last; ++i) sum = sum + table.FREQ[i];
+  for (int i = first; i <= last; ++i) sum = sum + frequency[i];
   return sum;
 }
 
@@ -21,14 +19,12 @@ void GuardZero(double& percent) {
 }
 }  // namespace
 
-ClassPercentages ComputeClassPercentages(const SizeTable& table) {
-  PrintText(OutputChannel::Screen, " Calculating Descriptive Classification Percentages");
-  PrintBlankLine(OutputChannel::Screen);
+ClassPercentages ComputeClassPercentages(const double frequency[]) {
   ClassPercentages percentages;
-  percentages.gravel = SumOfPositions(table, 1, 5);
-  percentages.sand = SumOfPositions(table, 6, 10);
-  percentages.silt = SumOfPositions(table, 11, 14);
-  percentages.clay = SumOfPositions(table, 15, 20);
+  percentages.gravel = SumOfPositions(frequency, 1, 5);
+  percentages.sand = SumOfPositions(frequency, 6, 10);
+  percentages.silt = SumOfPositions(frequency, 11, 14);
+  percentages.clay = SumOfPositions(frequency, 15, 20);
   GuardZero(percentages.sand);
   GuardZero(percentages.gravel);
   GuardZero(percentages.silt);

@@ -3,8 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "samples/size_table.h"
-
 struct ClassPercentages {
   double gravel = 0;  // classes -5 to -1 phi
   double sand = 0;    // 0 to 4 phi
@@ -12,10 +10,10 @@ struct ClassPercentages {
   double clay = 0;    // 9 to 14 phi
 };
 
-// Shows " Calculating Descriptive Classification Percentages" and a blank
-// line, sums table.FREQ into the four percentages, and replaces an exact 0 by
-// 0.001.
-ClassPercentages ComputeClassPercentages(const SizeTable& table);
+// Sums the revised frequencies of classes 1 to 20 (frequency[1..20], as
+// SizeTable.RevisedFrequency holds them) into the four percentages, and
+// replaces an exact 0 by 0.001. Prints nothing.
+ClassPercentages ComputeClassPercentages(const double frequency[]);
 // The class code 1 to 12 of the four percentages. A combined sand (sand +
 // gravel) of exactly 0 reads "more clay than sand" as clay > 0.
 int16_t KOLVAN(double gravel, double sand, double silt, double clay);

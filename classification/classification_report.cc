@@ -2,8 +2,6 @@
 // the revised class name, and the plot of the revised distribution.
 #include "classification/classification_report.h"
 
-#include "app/press_any_key.h"
-#include "app/settings.h"
 #include "output/channel.h"
 #include "plot/text_plot.h"
 
@@ -33,7 +31,7 @@ constexpr ReportLayout PrinterLayout = {
     "     Revised Classification:  "};
 
 void WriteReport(OutputChannel channel, const ReportLayout& layout, const double recorded[4],
-                 const ClassPercentages& percentages, const std::string& verbalEquivalent) {
+                 const ClassPercentages& percentages, const char* verbalEquivalent) {
   const double revised[4] = {percentages.gravel, percentages.sand, percentages.silt,
                              percentages.clay};
   PrintText(channel, layout.heading);
@@ -57,19 +55,23 @@ double LargestValue(const double values[], int count) {
 }
 }  // namespace
 
-std::string ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
-                                 int16_t classCode, const WorkingCurve& curve) {
-  const std::string verbalEquivalent = ClassName(classCode);
+void ClassPercentagesAnnouncement() {
+  PrintText(OutputChannel::Screen, " Calculating Descriptive Classification Percentages");
+  PrintBlankLine(OutputChannel::Screen);
+}
+
+void ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
+                          const char* verbalEquivalent, bool printed) {
   // The recorded percents, rows gravel to clay: read once for both reports.
   double recorded[4];
   for (int row = 0; row < 4; ++row) recorded[row] = FieldValue(record.field[RecordedFields[row]]);
   WriteReport(OutputChannel::Screen, ScreenLayout, recorded, percentages, verbalEquivalent);
-  if (Settings.PrintedOutput)
-    WriteReport(OutputChannel::Printer, PrinterLayout, recorded, percentages, verbalEquivalent);
-  if (Settings.PauseEachRecord) PressAnyKey();
+  if (printed) WriteReport(OutputChannel::Printer, PrinterLayout, recorded, percentages, verbalEquivalent);
+}
+
+void PlotWorkingCurve(const WorkingCurve& curve, KeyWait wait) {
   // The curve never holds more points than its array.
   int16_t points = curve.count;
   if (points > 32) points = 32;
-  TextPlot(0, LargestValue(curve.values, points) + 1.5, curve.values, points);
-  return verbalEquivalent;
+  TextPlot(0, LargestValue(curve.values, points) + 1.5, curve.values, points, wait);
 }

@@ -1,14 +1,17 @@
-// The classification report beside the recorded values, and the plot.
+// The classification report beside the recorded values, the announcement
+// before it, and the plot of the revised distribution after it.
 #pragma once
-#include <cstdint>
-#include <string>
-
 #include "classification/class_percentages.h"
 #include "extrapolation/working_curve.h"
+#include "output/key_wait.h"
 #include "samples/sample_record.h"
 
-// Shows (and prints) the recorded and revised percentages and the class
-// name, waits for a key when pausing, plots the curve; returns the
-// VerbalEquivalent. A count above the curve's 32 values plots 32.
-std::string ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
-                                 int16_t classCode, const WorkingCurve& curve);
+// " Calculating Descriptive Classification Percentages" and a blank line.
+void ClassPercentagesAnnouncement();
+// Shows (and, when printed, prints) the recorded and revised percentages and
+// the verbal class.
+void ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
+                          const char* verbalEquivalent, bool printed);
+// The text plot of the curve from 0 to its largest value + 1.5, `wait`
+// called before every 20th line. A count above the curve's 32 values plots 32.
+void PlotWorkingCurve(const WorkingCurve& curve, KeyWait wait);

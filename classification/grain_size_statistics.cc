@@ -1,15 +1,11 @@
-// The revised grain-size statistics: the modes (screen only), the median by
-// interpolation within its class, and the moment measures with the
-// corrections for grouping into classes of equal width.
+// The revised grain-size statistics: the modes, the median by interpolation
+// within its class, and the moment measures with the corrections for
+// grouping into classes of equal width.
 #include "classification/grain_size_statistics.h"
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "output/channel.h"
-
 namespace {
-constexpr Picture StatisticsPicture = "       \\                \\ =#####.##";
 
 // The curve never holds more points than its array.
 int PointCount(const WorkingCurve& curve) {
@@ -20,28 +16,6 @@ int PointCount(const WorkingCurve& curve) {
 
 double Midpoint(const WorkingCurve& curve, int i) { return (i - 1) * curve.step + curve.start; }
 
-// A class rising strictly above the one before, falling strictly to the one
-// after and holding more than 5 h percent. After a mode the next difference
-// is skipped, so the class two further on is never reported.
-void ShowModes(const WorkingCurve& curve) {
-  const double* v = curve.values;
-  const double h = curve.step;
-  const int n = PointCount(curve);
-  double prev = -0.1;
-  for (int i = 2; i <= n; ++i) {
-    const double D = v[i] - v[i - 1];
-    if (D * prev < 0 && D < 0 && v[i - 1] - 5 * h > 0) {
-      const double midpoint = (i - 2) * h + curve.start;
-      // A non-finite value comes only from broken data: it is never shown.
-      if (std::isfinite(midpoint) && std::isfinite(v[i - 1]))
-        PrintPlain(OutputChannel::Screen, {{TextItem("  Mode      "), Separator::Semicolon},
-                                           {NumberItem(midpoint), Separator::Comma},
-                                           {NumberItem(v[i - 1]), Separator::EndOfLine}});
-      ++i;
-    }
-    prev = D;
-  }
-}
 
 // The finer edge of the class where the running sum first reaches 50,
 // moved back by the share of the class beyond the 50 % point. A curve whose
@@ -59,18 +33,26 @@ double Median(const WorkingCurve& curve) {
 }
 
 double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
-
-void ShowStatistic(OutputChannel channel, const char* label, double value) {
-  PrintPicture(channel, StatisticsPicture, {TextItem(label), NumberItem(value)});
-}
-
-void ShowMoments(OutputChannel channel, const GrainSizeStatistics& statistics) {
-  ShowStatistic(channel, "Mean", statistics.mean);
-  ShowStatistic(channel, "Standard Deviation", statistics.standardDeviation);
-  ShowStatistic(channel, "Skewness", statistics.skewness);
-  ShowStatistic(channel, "Kurtosis", statistics.kurtosis);
-}
 }  // namespace
+
+// After a mode the next difference is skipped, so the class two further on
+// is never a mode.
+ModeList FindModes(const WorkingCurve& curve) {
+  const double* v = curve.values;
+  const double h = curve.step;
+  const int n = PointCount(curve);
+  ModeList list;
+  double prev = -0.1;
+  for (int i = 2; i <= n; ++i) {
+    const double D = v[i] - v[i - 1];
+    if (D * prev < 0 && D < 0 && v[i - 1] - 5 * h > 0) {
+      list.modes[list.count++] = {(i - 2) * h + curve.start, v[i - 1]};
+      ++i;
+    }
+    prev = D;
+  }
+  return list;
+}
 
 GrainSizeStatistics ComputeGrainSizeStatistics(const WorkingCurve& curve) {
   const double* v = curve.values;
@@ -113,25 +95,5 @@ GrainSizeStatistics ComputeGrainSizeStatistics(const WorkingCurve& curve) {
   statistics.standardDeviation = FiniteOrZero(statistics.standardDeviation);
   statistics.skewness = FiniteOrZero(statistics.skewness);
   statistics.kurtosis = FiniteOrZero(statistics.kurtosis);
-  return statistics;
-}
-
-GrainSizeStatistics GrainSizeStatisticsReport(const WorkingCurve& curve) {
-  const bool printed = Settings.PrintedOutput;
-  PrintText(OutputChannel::Screen, "Revised Statistics");
-  if (printed) {
-    PrintBlankLine(OutputChannel::Printer);
-    PrintText(OutputChannel::Printer, "     Revised Statistics");
-  }
-  ShowModes(curve);
-  const GrainSizeStatistics statistics = ComputeGrainSizeStatistics(curve);
-  ShowStatistic(OutputChannel::Screen, "Median", statistics.median);
-  if (printed) ShowStatistic(OutputChannel::Printer, "Median", statistics.median);
-  ShowMoments(OutputChannel::Screen, statistics);
-  PrintBlankLine(OutputChannel::Screen);
-  if (printed) {
-    ShowMoments(OutputChannel::Printer, statistics);
-    NewPrinterPage();
-  }
   return statistics;
 }

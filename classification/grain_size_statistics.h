@@ -1,5 +1,5 @@
-// The revised grain-size statistics: modes (screen only), median and the
-// moment measures with the corrections for grouping.
+// The revised grain-size statistics: the modes, the median, and the moment
+// measures with the corrections for grouping into classes of equal width.
 #pragma once
 #include "extrapolation/working_curve.h"
 
@@ -11,11 +11,23 @@ struct GrainSizeStatistics {
   double kurtosis = 0;
 };
 
+// A mode: the midpoint of its class and the class's frequency percent.
+struct Mode {
+  double phi = 0;
+  double frequency = 0;
+};
+// The modes of a curve in class order. A mode skips the class after it, so
+// 32 points hold at most 16.
+struct ModeList {
+  int count = 0;
+  Mode modes[16];
+};
+
+// A class rising strictly above the one before, falling strictly to the one
+// after and holding more than 5 h percent, from the coarsest class on.
+ModeList FindModes(const WorkingCurve& curve);
 // Computes the statistics of the curve (no output). A corrected variance of
 // 0 or less (nearly all in one class) gives standard deviation, skewness and
 // kurtosis 0; a running sum that never reaches 50 gives median 0; any other
 // statistic that is not finite (bad data only) is given as 0.
 GrainSizeStatistics ComputeGrainSizeStatistics(const WorkingCurve& curve);
-// Shows the heading, the mode lines and the statistics (and prints them with
-// a new page at the end when printed output is on); returns the statistics.
-GrainSizeStatistics GrainSizeStatisticsReport(const WorkingCurve& curve);

@@ -5,16 +5,10 @@
 
 #include <cmath>
 
-#include "app/settings.h"
 #include "extrapolation/least_squares.h"
-#include "extrapolation/methods.h"
-#include "output/channel.h"
-#include "platform/program_stop.h"
 
 namespace {
-constexpr OutputChannel Screen = OutputChannel::Screen;
 constexpr int16_t LinearModel = 1;
-constexpr int16_t ExponentialModel = 3;
 constexpr int ThirteenPhiClass = 19;
 constexpr double FourteenPhiClass = 20;
 // Stands in for nothing at 14 phi; above 0 so that its logarithm exists. The
@@ -22,32 +16,23 @@ constexpr double FourteenPhiClass = 20;
 constexpr double FourteenPhiAnchor = 1.0000000116860974E-07;
 const double LogOfFourteenPhiAnchor = std::log(FourteenPhiAnchor);
 
-void AnnounceMethod(const ExtrapolationMethod* method) {
-  if (method == nullptr) {
-    if (ChannelColumn(Screen) != 0) PrintBlankLine(Screen);
-    PrintText(Screen, "error at ExType. Program halted.");
-    EndProgram(1);
+double ExtendedValue(ExtrapolationMethod ExType, double i, double A1, double B1, double A3, double B3) {
+  switch (ExType) {
+    case ExtrapolationMethod::Linear: return B1 * i + A1;
+    case ExtrapolationMethod::Exponential: return A3 * std::exp(B3 * i);
+    case ExtrapolationMethod::Mean: break;
   }
-  PrintText(Screen, method->announcement, false);
-  PrintText(Screen, "Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)");
-  PrintBlankLine(Screen);
-}
-
-double ExtendedValue(double exType, double i, double A1, double B1, double A3, double B3) {
-  if (exType == LinearModel) return B1 * i + A1;
-  if (exType == ExponentialModel) return A3 * std::exp(B3 * i);
   return ((B1 * i + A1) + A3 * std::exp(B3 * i)) / 2;
 }
 }  // namespace
 
-void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
+ExtensionCheck ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass, ExtrapolationMethod ExType) {
   const int NZ = finestNonZeroClass;
   double* W = table.WorkingFrequency;
-  AnnounceMethod(MethodOf(Settings.ExType));
   // The size table's sum check leaves some class above 0 no finer than 11
   // phi; without one neither fit would exist.
   if (NZ < 1 || NZ > ThirteenPhiClass || !(W[NZ] > 0) || !std::isfinite(W[NZ])) {
-    StopProgram("error at the finest non-zero class. Program halted.");
+    return ExtensionCheck::NoFinestClass;
   }
 
   const double x[4] = {0, static_cast<double>(NZ), static_cast<double>(NZ), FourteenPhiClass};
@@ -61,7 +46,7 @@ void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
   LeastSquaresFit(3, x, logY, LinearModel, A3, B3);
   A3 = std::exp(A3);
   for (int i = NZ + 1; i <= ThirteenPhiClass; ++i) {
-    W[i] = ExtendedValue(Settings.ExType, static_cast<double>(i), A1, B1, A3, B3);
+    W[i] = ExtendedValue(ExType, static_cast<double>(i), A1, B1, A3, B3);
   }
 
   double S = 0;
@@ -75,6 +60,16 @@ void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass) {
   double none = 0;
   for (int i = 1; i <= 20; ++i) none += revised[i] * 0;
   const bool finite = S > 0 && std::isfinite(S) && none == 0;
-  if (!finite) StopProgram("error at the sum of the working frequencies. Program halted.");
+  if (!finite) return ExtensionCheck::SumNotFinite;
   for (int i = 1; i <= 20; ++i) table.RevisedFrequency[i] = revised[i];
+  return ExtensionCheck::Extended;
+}
+
+const char* ExtensionCheckMessage(ExtensionCheck check) {
+  switch (check) {
+    case ExtensionCheck::Extended: return "";
+    case ExtensionCheck::NoFinestClass: return "error at the finest non-zero class. Program halted.";
+    case ExtensionCheck::SumNotFinite: return "error at the sum of the working frequencies. Program halted.";
+  }
+  return "";
 }

@@ -3,9 +3,16 @@
 #pragma once
 #include <cstdint>
 
+#include "extrapolation/method.h"
 #include "samples/size_table.h"
 
-// Announces the method, extends table.WorkingFrequency(NZ+1..19) and writes
-// table.RevisedFrequency(1..20). An ExType other than 1, 3 or 4 ends the
-// program with "error at ExType. Program halted.".
-void ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass);
+// How the extension ended. Only a table with absurd values (which the size
+// table's checks keep out) fails: the program then stops with the message.
+enum class ExtensionCheck { Extended, NoFinestClass, SumNotFinite };
+
+// Extends table.WorkingFrequency(NZ+1..19) by the method and writes
+// table.RevisedFrequency(1..20), which sums to 100. Prints nothing; on a
+// failure RevisedFrequency is left as it was.
+ExtensionCheck ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass, ExtrapolationMethod ExType);
+// The stop's message for a failed extension; "" for Extended.
+const char* ExtensionCheckMessage(ExtensionCheck check);

@@ -1,12 +1,9 @@
 // The extrapolation report of a sample (screen, and printer when printed
-// output is on) and the hand-over of the revised distribution to the
-// classification stage.
+// output is on), and the announcement of the extension before it.
 #include "extrapolation/extrapolation_report.h"
 
-#include "app/press_any_key.h"
-#include "app/settings.h"
-#include "extrapolation/methods.h"
 #include "output/channel.h"
+#include "output/version.h"
 #include "platform/console.h"
 
 namespace {
@@ -37,11 +34,6 @@ void PrintFields(OutputChannel channel, const SampleRecord& record, const int (&
   PrintPicture(channel, picture, items, Count);
 }
 
-const char* MethodPhrase() {
-  const ExtrapolationMethod* method = MethodOf(Settings.ExType);
-  return method == nullptr ? "" : method->phrase;
-}
-
 void PrintRows(OutputChannel channel, const Picture& picture, const SizeTable& table) {
   for (int i = 1; i <= ReportClasses; ++i) {
     PrintPicture(channel, picture,
@@ -50,13 +42,9 @@ void PrintRows(OutputChannel channel, const Picture& picture, const SizeTable& t
   }
 }
 
-void PauseIfAsked() {
-  if (Settings.PauseEachRecord) PressAnyKey();
-}
-
-void ScreenReport(const SampleRecord& record, const SizeTable& table) {
+void ScreenReport(const SampleRecord& record, const SizeTable& table, const char* phrase, KeyWait wait) {
   PrintBlankLine(Screen);
-  PauseIfAsked();
+  WaitIfAsked(wait);
   ConsoleClear();
   PrintText(Screen, "                      ZARN   Pelotra");
   PrintText(Screen, "               Ombrel   Version ", false);
@@ -71,10 +59,10 @@ void ScreenReport(const SampleRecord& record, const SizeTable& table) {
   PrintBlankLine(Screen);
   PrintFields(Screen, record, PositionFields, PositionPicture);
   PrintBlankLine(Screen);
-  PauseIfAsked();
+  WaitIfAsked(wait);
   PrintBlankLine(Screen);
   PrintText(Screen, "              Original    Revised", false);
-  PrintText(Screen, MethodPhrase());
+  PrintCheckedText(Screen, phrase, true);
   PrintText(Screen, "  Phi Size    Freq. %     Freq. %");
   PrintRows(Screen, ScreenRowPicture, table);
   PrintBlankLine(Screen);
@@ -83,7 +71,7 @@ void ScreenReport(const SampleRecord& record, const SizeTable& table) {
 // The printed variant: indented further, one blank line before the Device
 // heading, none under the headings but one above the first row; no page
 // control before or after.
-void PrinterReport(const SampleRecord& record, const SizeTable& table) {
+void PrinterReport(const SampleRecord& record, const SizeTable& table, const char* phrase) {
   PrintText(Printer, "                        ZARN   Pelotra");
   PrintText(Printer, "               Ombrel     Version ", false);
   PrintText(Printer, VersionText);
@@ -97,27 +85,25 @@ void PrinterReport(const SampleRecord& record, const SizeTable& table) {
   PrintFields(Printer, record, PositionFields, PositionPicture);
   PrintBlankLine(Printer);
   PrintText(Printer, "                   Original    Revised", false);
-  PrintText(Printer, MethodPhrase());
+  PrintCheckedText(Printer, phrase, true);
   PrintText(Printer, "       Phi Size    Freq. %     Freq. %");
   PrintBlankLine(Printer);
   PrintRows(Printer, PrinterRowPicture, table);
   PrintBlankLine(Printer);
 }
 
-void HandOver(SizeTable& table, WorkingCurve& curve) {
-  curve.step = table.PHI[20] - table.PHI[19];
-  curve.start = table.PHI[1] - 0.5 * curve.step;
-  curve.count = ReportClasses;
-  for (int i = 1; i <= ReportClasses; ++i) {
-    curve.values[i] = table.RevisedFrequency[i];
-    table.FREQ[i] = table.RevisedFrequency[i];
-  }
-}
 }  // namespace
 
-void ExtrapolationReport(const SampleRecord& record, SizeTable& table, WorkingCurve& curve) {
-  ScreenReport(record, table);
-  if (Settings.PrintedOutput) PrinterReport(record, table);
-  PauseIfAsked();
-  HandOver(table, curve);
+void ExtensionAnnouncement(ExtrapolationMethod ExType) {
+  PrintCheckedText(Screen, MethodRowOf(ExType).announcement, false);
+  PrintText(Screen, "Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)");
+  PrintBlankLine(Screen);
+}
+
+void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType,
+                         bool printed, KeyWait wait) {
+  const char* phrase = MethodRowOf(ExType).phrase;
+  ScreenReport(record, table, phrase, wait);
+  if (printed) PrinterReport(record, table, phrase);
+  WaitIfAsked(wait);
 }

@@ -1,10 +1,16 @@
-// The extrapolation report (screen, and printer when printed output is on)
-// and the hand-over of the revised distribution.
+// The extrapolation report (screen, and printer when printed output is on),
+// and the announcement of the extension that comes before it.
 #pragma once
-#include "extrapolation/working_curve.h"
+#include "extrapolation/method.h"
+#include "output/key_wait.h"
 #include "samples/sample_record.h"
 #include "samples/size_table.h"
 
-// Shows and prints the report, then fills `curve` and overwrites
-// table.FREQ(1..20) with table.RevisedFrequency(1..20).
-void ExtrapolationReport(const SampleRecord& record, SizeTable& table, WorkingCurve& curve);
+// The method's announcement and "Extrapolation will now be performed to 13
+// Phi.(14 Phi Fraction=0)", then a blank line. Screen only.
+void ExtensionAnnouncement(ExtrapolationMethod ExType);
+// The record's identity and position, and the original (FREQ) and revised
+// (RevisedFrequency) distribution of classes 1 to 20, on the screen and,
+// when printed, on the printer. `wait` is called at the report's three pauses.
+void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType,
+                         bool printed, KeyWait wait);

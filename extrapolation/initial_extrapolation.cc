@@ -1,21 +1,12 @@
 // The first step of the extrapolation: the working copy of the frequencies,
 // the finest non-zero class, and the raise of the smallest measurable class
-// for the share of it that the counter did not detect. Screen only.
+// for the share of it that the counter did not detect.
 #include "extrapolation/initial_extrapolation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings.h"
-#include "output/channel.h"
-
 namespace {
-constexpr OutputChannel Screen = OutputChannel::Screen;
-constexpr Picture MeasurablePicture = "The smallest measurable fraction is ## Phi with a value of ##.##%";
-constexpr Picture ChangedPicture = "##.## has been changed to ##.##";
-constexpr Picture UnchangedPicture = "The ## Phi fraction was zero so it needed no change.";
-constexpr Picture NonZeroPicture = "The smallest non-zero fraction is ## Phi with a value of ##.##%";
-
 // The classes in use, kept inside the table whatever N holds.
 int ClassesInUse(const SizeTable& table) {
   return std::clamp<int>(table.N, 1, SizeTableCapacity);
@@ -39,28 +30,18 @@ double SmallestClassValue(const SizeTable& table, int K) {
 }
 }  // namespace
 
-int16_t InitialExtrapolation(SizeTable& table) {
-  PrintBlankLine(Screen);
-  PrintText(Screen, "Doing the initial Extrapolation");
+SmallestClassRaise InitialExtrapolation(SizeTable& table, const SmallestMeasurableClass& smallest) {
   const int classes = ClassesInUse(table);
   for (int i = 1; i <= classes; ++i) table.WorkingFrequency[i] = table.FREQ[i];
-  const int16_t finest = FinestNonZeroClass(table);
+  SmallestClassRaise raise;
+  raise.finestNonZeroClass = FinestNonZeroClass(table);
 
-  const int K = Settings.K;
-  const double measured = SmallestClassValue(table, K);
-  const double q = Settings.DetectedShare;
+  const int K = smallest.K;
+  raise.measured = SmallestClassValue(table, K);
+  const double q = smallest.DetectedShare;
   // A detected share of 0 would divide by zero: the class is left as measured.
-  const double raised = q > 0 ? measured / q : 0;
-  if (measured > 0 && q > 0 && std::isfinite(raised)) {
-    table.WorkingFrequency[K] = raised;
-    PrintPicture(Screen, MeasurablePicture, {WholeItem(Settings.KPHI), NumberItem(measured)});
-    PrintPicture(Screen, ChangedPicture, {NumberItem(measured), NumberItem(raised)});
-    PrintBlankLine(Screen);
-  } else {
-    PrintPicture(Screen, UnchangedPicture, {WholeItem(Settings.KPHI)});
-    PrintBlankLine(Screen);
-  }
-  PrintPicture(Screen, NonZeroPicture,
-               {NumberItem(table.PHI[finest]), NumberItem(table.WorkingFrequency[finest])});
-  return finest;
+  raise.raised = q > 0 ? raise.measured / q : 0;
+  raise.changed = raise.measured > 0 && q > 0 && std::isfinite(raise.raised);
+  if (raise.changed) table.WorkingFrequency[K] = raise.raised;
+  return raise;
 }

@@ -1,10 +1,23 @@
 // The first step of the extrapolation: the working copy of the frequencies,
 // the finest non-zero class, and the raise of the smallest measurable class
-// for its undetected share. Messages go to the screen only.
+// for the share of it that the counter did not detect.
 #pragma once
 #include <cstdint>
 
+#include "extrapolation/smallest_measurable_class.h"
 #include "samples/size_table.h"
 
-// Fills table.WorkingFrequency(1..N) and returns FinestNonZeroClass (NZ).
-int16_t InitialExtrapolation(SizeTable& table);
+struct SmallestClassRaise {
+  int16_t finestNonZeroClass = 1;  // NZ: the finest class holding material, 1 if none
+  double measured = 0;             // the smallest measurable class as measured (0 outside the table)
+  double raised = 0;               // measured / DetectedShare, when raised
+  bool changed = false;            // the class was raised: measured and DetectedShare above 0
+};
+
+// Fills table.WorkingFrequency(1..N) from FREQ, raises class K and finds NZ.
+// Prints nothing.
+SmallestClassRaise InitialExtrapolation(SizeTable& table, const SmallestMeasurableClass& smallest);
+// Shows the raise on the screen: "Doing the initial Extrapolation", the
+// change (or that the class was zero) and the finest non-zero class.
+void InitialExtrapolationReport(const SizeTable& table, const SmallestClassRaise& raise,
+                                const SmallestMeasurableClass& smallest);

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/press_any_key.h"
-#include "app/settings.h"
 #include "output/channel.h"
 #include "platform/console.h"
 
@@ -57,12 +55,12 @@ int16_t PlotColumn(double value, double lo, double hi) {
   return static_cast<int16_t>(column);
 }
 
-void TextPlot(double lo, double hi, const double curve[], int16_t points) {
+void TextPlot(double lo, double hi, const double curve[], int16_t points, KeyWait wait) {
   int lineCounter = 0;
   for (int i = 1; i <= points; ++i) {
     if (++lineCounter == LinesBetweenWaits) {
       lineCounter = 0;
-      if (Settings.PauseEachRecord) PressAnyKey();
+      WaitIfAsked(wait);
     }
     const int column = PlotColumn(curve[i], lo, hi);
     PrintPicture(OutputChannel::Screen, ValuePicture, {NumberItem(curve[i])}, false);

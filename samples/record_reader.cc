@@ -11,16 +11,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "output/channel.h"
-#include "platform/console.h"
-#include "platform/program_stop.h"
 #include "platform/sample_file.h"
 
 namespace {
 constexpr int EndOfFile = -1;
 constexpr int CarriageReturn = 13;
 constexpr int LineFeed = 10;
-constexpr char PastEndText[] = "Input past end of file";
 
 void Keep(std::string& text, int c) {
   if (text.size() < LongestStoredText) text += static_cast<char>(c);
@@ -103,17 +99,18 @@ std::string ReadPlainItem() {
 // This is the whole route; ReadRecord takes most fields by a shortcut.
 bool MattersInAField(char c) { return c == ',' || c == '$' || c == CarriageReturn || c == LineFeed; }
 
-void ReadField(std::string& field) {
+// False when the file ends inside the field.
+bool ReadField(std::string& field) {
   field.clear();
   for (;;) {
     const std::string_view waiting = SampleFileWaitingBytes();
     if (waiting.empty()) {  // the next byte needs a read of the file, or there is none
       const int c = SampleFileGetChar();
-      if (c == EndOfFile) StopProgram(PastEndText);
+      if (c == EndOfFile) return false;
       if (c == CarriageReturn || c == LineFeed) continue;
-      if (c == ',') return;
+      if (c == ',') return true;
       Keep(field, c);
-      if (c == '$') return;
+      if (c == '$') return true;
       continue;
     }
     std::size_t run = 0;
@@ -126,10 +123,10 @@ void ReadField(std::string& field) {
     }
     const char c = waiting[run];
     SampleFileTake(run + 1);
-    if (c == ',') return;
+    if (c == ',') return true;
     if (c == '$') {
       Keep(field, c);
-      return;
+      return true;
     }
     // A line end inside the field is passed over.
   }
@@ -244,33 +241,23 @@ void TakeRead(const FetchedBytes& bytes) { SampleFileTake(static_cast<std::size_
 bool IsEndMarker(const std::string& field) { return field.size() == 1 && field[0] == '$'; }
 
 // A field of ReadRecord by ReadField, after the bytes read so far are taken;
-// the bytes after it are fetched anew.
-FetchedBytes ReadFieldAfter(FetchedBytes bytes, std::string& field) {
+// the bytes after it are fetched anew. False when the file ends inside it.
+bool ReadFieldAfter(FetchedBytes& bytes, std::string& field) {
   TakeRead(bytes);
-  ReadField(field);
-  return Fetch();
-}
-
-[[noreturn]] void AbortMisplacedEndMarker() {
-  PrintBlankLine(OutputChannel::Screen);
-  PrintBlankLine(OutputChannel::Screen);
-  PrintText(OutputChannel::Screen, "End of Record Character ($) NOT IN PROPER LOCATION");
-  PrintText(OutputChannel::Screen, "Aborting Program");
-  for (int beep = 0; beep < 3; ++beep) ConsoleBeep();
-  PrintBlankLine(OutputChannel::Screen);
-  PrintBlankLine(OutputChannel::Screen);
-  EndProgram(1);
+  const bool read = ReadField(field);
+  bytes = Fetch();
+  return read;
 }
 }  // namespace
 
-std::string ReadItem() {
+std::optional<std::string> ReadItem() {
   const std::string_view waiting = SampleFileWaitingBytes();
   if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
     std::string item;
     if (ReadWaitingPlainItem(waiting, item)) return item;
   }
   SkipBlanks();
-  if (SampleFilePeekChar() == EndOfFile) StopProgram(PastEndText);
+  if (SampleFilePeekChar() == EndOfFile) return std::nullopt;
   if (SampleFilePeekChar() == '"') return ReadQuotedItem();
   return ReadPlainItem();
 }
@@ -278,7 +265,7 @@ std::string ReadItem() {
 // Each field is read into its place, reusing the room of the last record's.
 // A field that lies whole in the fetched bytes with no line end inside it is
 // read straight from there; any other goes to ReadField.
-void ReadRecord(const std::string& firstField, SampleRecord& record) {
+RecordRead ReadRecord(const std::string& firstField, SampleRecord& record) {
   Store(record.field[1], firstField.data(), firstField.size());
   FetchedBytes bytes = Fetch();
   std::string* const lastField = &record.field[SampleFieldCount];
@@ -296,19 +283,19 @@ void ReadRecord(const std::string& firstField, SampleRecord& record) {
       endMarker = stop.at == bytes.at;
       bytes.at = stop.at + 1;
     } else {
-      bytes = ReadFieldAfter(bytes, field);
+      if (!ReadFieldAfter(bytes, field)) return RecordRead::PastEnd;
       endMarker = IsEndMarker(field);
     }
     if (endMarker) {
       TakeRead(bytes);
-      if (place != lastField) AbortMisplacedEndMarker();
-      return;
+      return place == lastField ? RecordRead::Whole : RecordRead::MisplacedEndMarker;
     }
   }
   // 68 fields and no end marker yet: read on to it to tell a late one.
   TakeRead(bytes);
   std::string beyond;
-  do ReadField(beyond);
-  while (!IsEndMarker(beyond));
-  AbortMisplacedEndMarker();
+  do {
+    if (!ReadField(beyond)) return RecordRead::PastEnd;
+  } while (!IsEndMarker(beyond));
+  return RecordRead::MisplacedEndMarker;
 }

@@ -2,6 +2,7 @@
 // the search, ReadRecord for fields 2 to 68.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "samples/sample_record.h"
@@ -10,13 +11,18 @@
 // holds); the rest of a longer one is read and dropped.
 constexpr std::size_t LongestStoredText = 32767;
 
+// The stop of a read that runs into the end of the file.
+inline constexpr char PastEndText[] = "Input past end of file";
+
 // One comma-separated item at the current position of the sample file.
 // The caller tests for the end of the file first; an item of nothing but
-// blanks up to the end stops the program with "Input past end of file".
-std::string ReadItem();
+// blanks up to the end is no item (the program then stops with PastEndText).
+std::optional<std::string> ReadItem();
 
-// Reads fields 2 to 68 after `firstField`. Returns only with a well-formed
-// record: a misplaced end marker ends the program after its message and three
-// beeps; the end of the file inside the record stops it with
-// "Input past end of file".
-void ReadRecord(const std::string& firstField, SampleRecord& record);
+// How a record read ended: whole (its "$" in field 68), with its "$" in
+// another field (the program then ends after MisplacedEndMarkerReport), or
+// at the end of the file inside the record (it stops with PastEndText).
+enum class RecordRead { Whole, MisplacedEndMarker, PastEnd };
+
+// Reads fields 2 to 68 after `firstField`. Prints nothing.
+RecordRead ReadRecord(const std::string& firstField, SampleRecord& record);

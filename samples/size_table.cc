@@ -7,9 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/press_any_key.h"
-#include "app/settings.h"
-#include "output/channel.h"
 
 namespace {
 constexpr double RoundingOffset = 0.499999999;  // not 0.5: a hundredth half-way rounds down
@@ -17,9 +14,6 @@ constexpr double RoundingOffset = 0.499999999;  // not 0.5: a hundredth half-way
 constexpr double IntervalTolerance = 0.0010000000474974513;
 static_assert(IntervalTolerance == static_cast<double>(0.001f));
 constexpr int RecordClasses = 17;
-
-constexpr char SumMessage[] = "Cumulative Frequency Percent is not 100 +/- 1";
-constexpr char IntervalMessage[] = " Phi intervals are not even";
 
 // The table before a record: every class empty, at its usual phi size. No
 // frequency of an earlier record stays.
@@ -88,25 +82,23 @@ bool IntervalsAreEven(const SizeTable& table) {
   return true;
 }
 
-bool Reject(const char* message) {
-  PrintText(OutputChannel::Screen, message);
-  PrintBlankLine(OutputChannel::Screen);
-  if (Settings.PrintedOutput) {
-    PrintText(OutputChannel::Printer, message);
-    PrintBlankLine(OutputChannel::Printer);
-  }
-  PressAnyKey();
-  return false;
-}
 }  // namespace
 
-bool BuildSizeTable(const SampleRecord& record, SizeTable& table) {
+SizeTableCheck BuildSizeTable(const SampleRecord& record, SizeTable& table) {
   table = FreshTable;
   const bool usualSizes = FillRecordClasses(record, table);
-  PrintBlankLine(OutputChannel::Screen);
   table.N = 20;
-  if (!SumIsHundred(table)) return Reject(SumMessage);
+  if (!SumIsHundred(table)) return SizeTableCheck::SumNotHundred;
   // The usual sizes are one phi apart throughout, up to 14 phi.
-  if (!usualSizes && !IntervalsAreEven(table)) return Reject(IntervalMessage);
-  return true;
+  if (!usualSizes && !IntervalsAreEven(table)) return SizeTableCheck::IntervalsNotEven;
+  return SizeTableCheck::Accepted;
+}
+
+const char* SizeTableCheckMessage(SizeTableCheck check) {
+  switch (check) {
+    case SizeTableCheck::Accepted: return "";
+    case SizeTableCheck::SumNotHundred: return "Cumulative Frequency Percent is not 100 +/- 1";
+    case SizeTableCheck::IntervalsNotEven: return " Phi intervals are not even";
+  }
+  return "";
 }

@@ -16,8 +16,12 @@ struct SizeTable {
   double RevisedFrequency[SizeTableCapacity + 1] = {};
 };
 
-// Builds the table from the record's cumulative percents and checks it (sum
-// 100 +/- 1, even phi intervals). On a failed check it shows the message on
-// the screen (and the printer when printed output is on), waits for a key and
-// returns false: the record is skipped.
-bool BuildSizeTable(const SampleRecord& record, SizeTable& table);
+// The outcome of the two checks: a record whose table fails one is skipped.
+enum class SizeTableCheck { Accepted, SumNotHundred, IntervalsNotEven };
+
+// Builds the table from the record's cumulative percents (PHI and FREQ of
+// classes 1 to 17, N = 20, every other value 0) and checks it: the sum is
+// 100 +/- 1, and the phi intervals are even. Prints nothing.
+SizeTableCheck BuildSizeTable(const SampleRecord& record, SizeTable& table);
+// The message shown for a failed check; "" for an accepted table.
+const char* SizeTableCheckMessage(SizeTableCheck check);

@@ -1,14 +1,12 @@
 // The lines of the result file: the header of 46 titles and one line per
 // processed record, each built from several statements on one open line.
-#include "samples/result_line.h"
+#include "results/result_line.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "app/settings.h"
 #include "output/channel.h"
-#include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "samples/field_names.h"
 
@@ -28,7 +26,6 @@ constexpr Picture FrequenciesPicture =
     "###.##," "###.##," "###.##," "###.##," "###.##,";
 static_assert(SharesPicture.fieldCount == 4 && MeasuresPicture.fieldCount == 5 &&
               FrequenciesPicture.fieldCount == FinestWrittenClass);
-constexpr char NotFiniteText[] = "A result of the record is not a number: its result line is not written";
 
 // A text and its comma, one statement each ("text; ","; "). A laboratory
 // number read in double quotes may hold commas and line ends, which would
@@ -57,12 +54,6 @@ void WriteTextItem(std::string_view text) {
   PrintText(OutputChannel::ResultFile, items, false);
 }
 
-const char* MethodWord(double exType) {
-  if (exType == 1) return "LINEAR,";
-  if (exType == 3) return "EXPONENTIAL,";
-  return "MEAN_L_E,";  // 4, the mean of both
-}
-
 // The header's title of a phi column: the whole number in its plain form.
 void WritePhiTitle(int16_t phi, bool lastTitle) {
   PrintPlain(OutputChannel::ResultFile,
@@ -86,9 +77,10 @@ void WriteResultHeader() {
   }
 }
 
-void WriteResultLine(const SampleRecord& record, const ClassPercentages& percentages,
-                     std::string_view verbalEquivalent, const GrainSizeStatistics& statistics,
-                     const SizeTable& table) {
+bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType) {
+  const ClassPercentages& percentages = analysis.percentages;
+  const GrainSizeStatistics& statistics = analysis.statistics;
+  const SizeTable& table = analysis.table;
   const PrintItem shares[] = {NumberItem(percentages.sand), NumberItem(percentages.gravel),
                               NumberItem(percentages.silt), NumberItem(percentages.clay)};
   const PrintItem measures[] = {NumberItem(statistics.median), NumberItem(statistics.mean),
@@ -100,17 +92,18 @@ void WriteResultLine(const SampleRecord& record, const ClassPercentages& percent
   }
   // Checked before the first byte, so that no half line is left in the file.
   if (!AllFinite(shares, 4) || !AllFinite(measures, 5) || !AllFinite(frequencies, FinestWrittenClass)) {
-    StopProgram(NotFiniteText);
+    return false;
   }
 
   std::string& descriptive = TextItems();
   for (int i = 1; i <= DescriptiveFields; ++i) AppendTextItem(descriptive, record.field[i]);
   PrintText(OutputChannel::ResultFile, descriptive, false);
   PrintPicture(OutputChannel::ResultFile, SharesPicture, shares, 4, false);
-  WriteTextItem(verbalEquivalent);
+  WriteTextItem(analysis.verbalEquivalent);
   PrintPicture(OutputChannel::ResultFile, MeasuresPicture, measures, 5, false);
-  PrintText(OutputChannel::ResultFile, MethodWord(Settings.ExType), false);
+  WriteTextItem(MethodRowOf(ExType).resultWord);
   PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
   ResultFileFlush();
+  return true;
 }

@@ -1,0 +1,26 @@
+// The analysis of one record, stage after stage, stopping at the first stage
+// that fails.
+#include "analysis/record_analysis.h"
+
+RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass) {
+  RecordAnalysis analysis;
+  analysis.check = BuildSizeTable(record, analysis.table);
+  if (analysis.check != SizeTableCheck::Accepted) {
+    analysis.end = AnalysisEnd::Rejected;
+    return analysis;
+  }
+  analysis.raise = InitialExtrapolation(analysis.table, pass.smallest);
+  analysis.extension = ExtendToThirteenPhi(analysis.table, analysis.raise.finestNonZeroClass, pass.ExType);
+  if (analysis.extension != ExtensionCheck::Extended) {
+    analysis.end = AnalysisEnd::ExtensionFailed;
+    return analysis;
+  }
+  analysis.curve = HandOver(analysis.table);
+  const ClassPercentages& p = analysis.percentages = ComputeClassPercentages(analysis.table.RevisedFrequency);
+  analysis.classCode = KOLVAN(p.gravel, p.sand, p.silt, p.clay);
+  analysis.verbalEquivalent = ClassName(analysis.classCode);
+  analysis.modes = FindModes(analysis.curve);
+  analysis.statistics = ComputeGrainSizeStatistics(analysis.curve);
+  analysis.end = AnalysisEnd::Analysed;
+  return analysis;
+}

@@ -1,4 +1,0 @@
-// The program-wide operator settings.
-#include "app/settings.h"
-
-OperatorSettings Settings;

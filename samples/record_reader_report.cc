@@ -1,0 +1,15 @@
+// What the screen shows of a record whose end marker is misplaced.
+#include "samples/record_reader_report.h"
+
+#include "output/channel.h"
+#include "platform/console.h"
+
+void MisplacedEndMarkerReport() {
+  PrintBlankLine(OutputChannel::Screen);
+  PrintBlankLine(OutputChannel::Screen);
+  PrintText(OutputChannel::Screen, "End of Record Character ($) NOT IN PROPER LOCATION");
+  PrintText(OutputChannel::Screen, "Aborting Program");
+  for (int beep = 0; beep < 3; ++beep) ConsoleBeep();
+  PrintBlankLine(OutputChannel::Screen);
+  PrintBlankLine(OutputChannel::Screen);
+}
