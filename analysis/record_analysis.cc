@@ -2,18 +2,17 @@
 // that fails.
 #include "analysis/record_analysis.h"
 
-RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass) {
-  RecordAnalysis analysis;
+void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, RecordAnalysis& analysis) {
   analysis.check = BuildSizeTable(record, analysis.table);
   if (analysis.check != SizeTableCheck::Accepted) {
     analysis.end = AnalysisEnd::Rejected;
-    return analysis;
+    return;
   }
   analysis.raise = InitialExtrapolation(analysis.table, pass.smallest);
   analysis.extension = ExtendToThirteenPhi(analysis.table, analysis.raise.finestNonZeroClass, pass.ExType);
   if (analysis.extension != ExtensionCheck::Extended) {
     analysis.end = AnalysisEnd::ExtensionFailed;
-    return analysis;
+    return;
   }
   analysis.curve = HandOver(analysis.table);
   const ClassPercentages& p = analysis.percentages = ComputeClassPercentages(analysis.table.RevisedFrequency);
@@ -22,5 +21,10 @@ RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass
   analysis.modes = FindModes(analysis.curve);
   analysis.statistics = ComputeGrainSizeStatistics(analysis.curve);
   analysis.end = AnalysisEnd::Analysed;
+}
+
+RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass) {
+  RecordAnalysis analysis;
+  AnalyseRecordInto(record, pass, analysis);
   return analysis;
 }

@@ -37,3 +37,6 @@ struct RecordAnalysis {
 // extends to 13 phi, hands the revised distribution over, and computes the
 // class percentages, the class, the modes and the statistics.
 RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass);
+// The same into the room of the last record's analysis, which the record
+// loop reuses so that a record costs no fresh table.
+void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, RecordAnalysis& analysis);

@@ -71,9 +71,9 @@ bool AskPause() {
 }
 
 void RecordLoop(const PassContext& pass, std::string firstField) {
-  SampleRecord record;  // its fields' room is reused from record to record
+  RecordRoom room;
   do {
-    ProcessRecord(pass, firstField, record);
+    ProcessRecord(pass, firstField, room);
   } while (NextRecordStart(firstField));
   EndOfPass();
 }
@@ -83,9 +83,11 @@ void RecordLoop(const PassContext& pass, std::string firstField) {
 // record; show the raise, the extension, the extrapolation report, the
 // classification, the plot and the statistics; write its result line; wait
 // "For next Sample - " when pausing.
-void ProcessRecord(const PassContext& pass, const std::string& firstField, SampleRecord& record) {
-  ReadWholeRecord(firstField, record);
-  const RecordAnalysis analysis = AnalyseRecord(record, pass);
+void ProcessRecord(const PassContext& pass, const std::string& firstField, RecordRoom& room) {
+  const SampleRecord& record = room.record;
+  const RecordAnalysis& analysis = room.analysis;
+  ReadWholeRecord(firstField, room.record);
+  AnalyseRecordInto(record, pass, room.analysis);
   SizeTableReport(analysis.check, pass.PrintedOutput);
   if (analysis.end == AnalysisEnd::Rejected) {
     PressAnyKey();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/pass_context.h"
+#include "analysis/record_analysis.h"
 #include "samples/sample_record.h"
 
 // The pause question: true unless the answer begins with "N".
@@ -10,9 +11,14 @@ bool AskPause();
 // Processes every record from the one whose first field is `firstField` to
 // the end of the file, closes the files and shows "End of File".
 void RecordLoop(const PassContext& pass, std::string firstField);
+// The room a record is read and analysed in, reused from record to record.
+struct RecordRoom {
+  SampleRecord record;
+  RecordAnalysis analysis;
+};
 // One record: read, analysed, shown, its result line written, and the wait
-// for the next one when pausing. `record` is the room its fields are read into.
-void ProcessRecord(const PassContext& pass, const std::string& firstField, SampleRecord& record);
+// for the next one when pausing.
+void ProcessRecord(const PassContext& pass, const std::string& firstField, RecordRoom& room);
 // Passes over empty items to the first field of the next record; false at
 // the end of the file.
 bool NextRecordStart(std::string& firstField);

@@ -54,6 +54,14 @@ void WriteTextItem(std::string_view text) {
   PrintText(OutputChannel::ResultFile, items, false);
 }
 
+// A word of the program's own, which holds no comma or line end, and its comma.
+void WriteOwnWordItem(std::string_view word) {
+  std::string& items = TextItems();
+  items.append(word);
+  items += ',';
+  PrintText(OutputChannel::ResultFile, items, false);
+}
+
 // The header's title of a phi column: the whole number in its plain form.
 void WritePhiTitle(int16_t phi, bool lastTitle) {
   PrintPlain(OutputChannel::ResultFile,
@@ -101,7 +109,7 @@ bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis,
   PrintPicture(OutputChannel::ResultFile, SharesPicture, shares, 4, false);
   WriteTextItem(analysis.verbalEquivalent);
   PrintPicture(OutputChannel::ResultFile, MeasuresPicture, measures, 5, false);
-  WriteTextItem(MethodRowOf(ExType).resultWord);
+  WriteOwnWordItem(MethodRowOf(ExType).resultWord);
   PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
   ResultFileFlush();
