@@ -2,6 +2,7 @@
 // the rest of the record, over sample-file bytes held in memory.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "bench/sample_records.h"
@@ -25,9 +26,9 @@ void BM_ReadRecord(benchmark::State& state) {
       state.ResumeTiming();
     }
     // As the record loop: the rest of the line after "$" is an empty item.
-    std::string firstField = ReadItem();
-    while (firstField.empty()) firstField = ReadItem();
-    ReadRecord(firstField, record);
+    std::string firstField = ReadItem().value_or("");
+    while (firstField.empty()) firstField = ReadItem().value_or("");
+    if (ReadRecord(firstField, record) != RecordRead::Whole) std::abort();
     benchmark::DoNotOptimize(record.field[67].data());
     --left;
   }

@@ -10,16 +10,14 @@
 #include <iostream>
 #include <string>
 
-#include "app/options_dialogue.h"
 #include "app/record_loop.h"
-#include "app/settings.h"
 #include "bench/sample_records.h"
 #include "output/channel.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "samples/result_line.h"
+#include "results/result_line.h"
 
 namespace {
 
@@ -27,13 +25,14 @@ constexpr int RecordsPerFile = 4096;
 
 // The options of a pass: printed output, the mean of both methods, 0.8 micron,
 // results written, no pausing.
-void SetPassOptions() {
-  Settings.PrintedOutput = true;
-  Settings.WriteResults = true;
-  Settings.PauseEachRecord = false;
-  Settings.ExType = 4;
-  Settings.SmallestDiameter = 0.8;
-  DeriveSmallestMeasurableClass();
+PassContext BenchPass() {
+  PassContext pass;
+  pass.PrintedOutput = true;
+  pass.WriteResults = true;
+  pass.PauseEachRecord = false;
+  pass.ExType = ExtrapolationMethod::Mean;
+  pass.smallest = DeriveSmallestMeasurableClass(0.8);
+  return pass;
 }
 
 // Standard output goes to /dev/null while the benchmark runs; the report of
@@ -60,10 +59,12 @@ void BM_WholeRecord(benchmark::State& state) {
   if (!mkdtemp(scratch)) std::abort();
   const std::string resultPath = std::string(scratch) + "/RESULT.PG";
   const std::string bytes = RepeatedExampleRecords(RecordsPerFile);
-  SetPassOptions();
+  const PassContext pass = BenchPass();
   PrinterSetDestination("/dev/null");
   {
     ScreenToNull screen;
+    RecordRoom room;
+    std::string firstField;
     int left = 0;
     for (auto _ : state) {
       if (left == 0) {
@@ -76,8 +77,8 @@ void BM_WholeRecord(benchmark::State& state) {
         state.ResumeTiming();
       }
       // The record loop's own steps: the next first field, then the record.
-      if (!NextRecordStart()) std::abort();
-      ProcessRecord();
+      if (!NextRecordStart(firstField)) std::abort();
+      ProcessRecord(pass, firstField, room);
       --left;
     }
   }

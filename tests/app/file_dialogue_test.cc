@@ -7,9 +7,7 @@
 #include <string>
 
 #include "app/file_dialogue.h"
-#include "app/pass_files.h"
 #include "app/result_file_dialogue.h"
-#include "app/settings.h"
 #include "platform/dos_names.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
@@ -59,29 +57,31 @@ class FileDialogueTest : public ::testing::Test {
     ClearDriveMap();
     MapDrive('D', directory.string());
     FakeReset();
-    Settings = OperatorSettings();
   }
   void TearDown() override {
     if (SampleFileIsOpen()) SampleFileClose();
     fs::remove_all(directory);
   }
   fs::path directory;
+  PassFiles files;
 };
 
 TEST_F(FileDialogueTest, LowerCaseAnswersFindTheFileAndTheNumber) {
   FakeAnswers({"d", "data", "samples.pg", "ahe002"});
-  FileDialogue();
+  const std::string firstField = FileDialogue(files);
   const std::string screen = FakeScreenTrimmed();
   EXPECT_NE(screen.find("Data Path =        d:\\data\\\n"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Attempting to open D:\\DATA\\SAMPLES.PG\n\n Found AHE002\n"), std::string::npos)
       << screen;
-  EXPECT_EQ(Files.NextFirstField, "AHE002");
-  EXPECT_EQ(ReadItem(), "y");
+  EXPECT_EQ(firstField, "AHE002");
+  EXPECT_EQ(ReadItem(), std::optional<std::string>("y"));
+  EXPECT_EQ(files.DataFileName, "SAMPLES.PG");
+  EXPECT_EQ(files.LabNumber, "AHE002");
 }
 
 TEST_F(FileDialogueTest, DriveAnswersAndRetryAfterNotFound) {
   FakeAnswers({"C:\\", "D:", "\\DATA", "SAMPLES.PG", "AHE009", "AHE003"});
-  FileDialogue();
+  const std::string firstField = FileDialogue(files);
   const std::string screen = FakeScreenTrimmed();
   EXPECT_NE(screen.find("Enter Drive Letter for data file - [C:] C:\\\n"
                         "Enter Drive Letter for data file - [C:] D:\n"),
@@ -92,18 +92,18 @@ TEST_F(FileDialogueTest, DriveAnswersAndRetryAfterNotFound) {
             std::string::npos)
       << screen;
   EXPECT_EQ(FakeBeeps(), 1);
-  EXPECT_EQ(Files.NextFirstField, "AHE003");
+  EXPECT_EQ(firstField, "AHE003");
 }
 
 TEST_F(FileDialogueTest, EmptyLabNumberTakesTheFirstItem) {
   FakeAnswers({"D", "DATA\\", "SAMPLES.PG", ""});
-  FileDialogue();
-  EXPECT_EQ(Files.NextFirstField, "AHE001");
+  const std::string firstField = FileDialogue(files);
+  EXPECT_EQ(firstField, "AHE001");
 }
 
 TEST_F(FileDialogueTest, EmptyFileNameListsTheDirectoryAndStartsAgain) {
   FakeAnswers({"D", "", "", "D", "data", "SAMPLES.PG", "AHE001"});
-  FileDialogue();
+  FileDialogue(files);
   const std::string screen = FakeScreenTrimmed();
   EXPECT_NE(screen.find("Please start again. When asked, enter a FILENAME from the list above.\n"
                         "You MUST include the extension (eg  AAAAAA.PG)\n"
@@ -118,7 +118,7 @@ TEST_F(FileDialogueTest, EmptyFileNameListsTheDirectoryAndStartsAgain) {
 TEST_F(FileDialogueTest, MissingFileStopsTheProgram) {
   FakeAnswers({"D", "data", "NOSUCH.PG", "AHE001"});
   try {
-    FileDialogue();
+    FileDialogue(files);
     FAIL() << "the dialogue went on";
   } catch (const ProgramStopped& stop) {
     EXPECT_EQ(stop.message, "File not found");
@@ -127,17 +127,15 @@ TEST_F(FileDialogueTest, MissingFileStopsTheProgram) {
 }
 
 TEST(ResultFileName, PrefixByMethod) {
-  Files.DataDrive = "C:";
-  Files.DataPath = "\\";
-  Files.DataFileName = "AB.PG";
-  Settings.ExType = 1;
-  EXPECT_EQ(DefaultOutputFileName(), "C:\\L_AB.PG");
-  Settings.ExType = 3;
-  EXPECT_EQ(DefaultOutputFileName(), "C:\\E_AB.PG");
-  Settings.ExType = 4;
-  Files.DataPath = "\\DATA\\";
-  Files.DataFileName = "SAMPLES.PG";
-  EXPECT_EQ(DefaultOutputFileName(), "C:\\DATA\\M_SAMPLES.PG");
+  PassFiles files;
+  files.DataDrive = "C:";
+  files.DataPath = "\\";
+  files.DataFileName = "AB.PG";
+  EXPECT_EQ(DefaultOutputFileName(files, ExtrapolationMethod::Linear), "C:\\L_AB.PG");
+  EXPECT_EQ(DefaultOutputFileName(files, ExtrapolationMethod::Exponential), "C:\\E_AB.PG");
+  files.DataPath = "\\DATA\\";
+  files.DataFileName = "SAMPLES.PG";
+  EXPECT_EQ(DefaultOutputFileName(files, ExtrapolationMethod::Mean), "C:\\DATA\\M_SAMPLES.PG");
 }
 
 }  // namespace

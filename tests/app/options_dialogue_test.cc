@@ -5,19 +5,22 @@
 #include <string>
 
 #include "app/options_dialogue.h"
-#include "app/settings.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
 
+// The pass the last run of the dialogue set up.
+PassContext Pass;
+
 // Runs the dialogue with the given answers and returns the screen.
 std::string RunOptions(std::initializer_list<std::string> answers) {
   FakeReset();
-  Settings = OperatorSettings();
   FakeAnswers(answers);
-  OptionsDialogue();
+  Pass = OptionsDialogue();
   return FakeScreenTrimmed();
 }
+
+double MethodCode() { return MethodRowOf(Pass.ExType).code; }
 
 const char DialogueHead[] =
     "[clear]\n"
@@ -59,13 +62,13 @@ TEST(OptionsDialogue, WholeScreenForTheLargestNormalDiameter) {
                         "\n"
                         "\n");
   EXPECT_EQ(FakeKeyWaits(), 1);
-  EXPECT_FALSE(Settings.PrintedOutput);
-  EXPECT_EQ(Settings.ExType, 4);
-  EXPECT_NEAR(Settings.SmallestSizePhi, 10.332712, 1e-6);
-  EXPECT_EQ(Settings.KPHI, 11);
-  EXPECT_EQ(Settings.K, 17);
-  EXPECT_NEAR(Settings.DetectedShare, 0.332712, 1e-6);
-  EXPECT_DOUBLE_EQ(Settings.UndetectedPercent, 100 - 3327 / 100.0);
+  EXPECT_FALSE(Pass.PrintedOutput);
+  EXPECT_EQ(MethodCode(), 4);
+  EXPECT_NEAR(Pass.smallest.SmallestSizePhi, 10.332712, 1e-6);
+  EXPECT_EQ(Pass.smallest.KPHI, 11);
+  EXPECT_EQ(Pass.smallest.K, 17);
+  EXPECT_NEAR(Pass.smallest.DetectedShare, 0.332712, 1e-6);
+  EXPECT_DOUBLE_EQ(Pass.smallest.UndetectedPercent, 100 - 3327 / 100.0);
 }
 
 struct DiameterCase {
@@ -85,9 +88,9 @@ TEST(OptionsDialogue, DerivedValuesOfAcceptedDiameters) {
   for (const DiameterCase& c : cases) {
     const std::string screen = RunOptions({"", "", c.diameter});
     EXPECT_EQ(screen.find("Is this correct"), std::string::npos) << c.diameter;
-    EXPECT_NEAR(Settings.SmallestSizePhi, c.smallestSizePhi, 1e-6) << c.diameter;
-    EXPECT_EQ(Settings.KPHI, c.kphi) << c.diameter;
-    EXPECT_EQ(Settings.K, c.k) << c.diameter;
+    EXPECT_NEAR(Pass.smallest.SmallestSizePhi, c.smallestSizePhi, 1e-6) << c.diameter;
+    EXPECT_EQ(Pass.smallest.KPHI, c.kphi) << c.diameter;
+    EXPECT_EQ(Pass.smallest.K, c.k) << c.diameter;
     std::string shown = c.shownLines;
     const std::string phi = shown.substr(0, shown.find('|'));
     shown = shown.substr(shown.find('|') + 1);
@@ -107,8 +110,8 @@ TEST(OptionsDialogue, DiameterOutsideTheNormalRangeIsConfirmed) {
                         "   The value you entered corresponds to 11.75 Phi\n"),
             std::string::npos)
       << screen;
-  EXPECT_NEAR(Settings.SmallestSizePhi, 11.747750, 1e-6);
-  EXPECT_EQ(Settings.KPHI, 12);
+  EXPECT_NEAR(Pass.smallest.SmallestSizePhi, 11.747750, 1e-6);
+  EXPECT_EQ(Pass.smallest.KPHI, 12);
 
   screen = RunOptions({"", "", "0.3", "n", "1.0", "Y"});
   EXPECT_NE(screen.find("   Is this correct (Y/N)? n\n"
@@ -116,12 +119,12 @@ TEST(OptionsDialogue, DiameterOutsideTheNormalRangeIsConfirmed) {
                         "        Smallest measured micron diameter? 1.0\n"),
             std::string::npos)
       << screen;
-  EXPECT_NEAR(Settings.SmallestSizePhi, 10.010784, 1e-6);
-  EXPECT_EQ(Settings.KPHI, 11);
+  EXPECT_NEAR(Pass.smallest.SmallestSizePhi, 10.010784, 1e-6);
+  EXPECT_EQ(Pass.smallest.KPHI, 11);
 
   RunOptions({"", "", "0.25", "yes"});
-  EXPECT_EQ(Settings.KPHI, 13);
-  EXPECT_EQ(Settings.K, 19);
+  EXPECT_EQ(Pass.smallest.KPHI, 13);
+  EXPECT_EQ(Pass.smallest.K, 19);
 }
 
 TEST(OptionsDialogue, NonPositiveDiameterAsksAgainAtOnceAndTextIsRedone) {
@@ -148,19 +151,17 @@ TEST(OptionsDialogue, MethodAndPrinterAnswersLookAtTheFirstLetter) {
   };
   for (const auto& c : cases) {
     RunOptions({c.printed, c.method, "0.8"});
-    EXPECT_EQ(Settings.PrintedOutput, c.printedOutput) << c.printed;
-    EXPECT_EQ(Settings.ExType, c.exType) << c.method;
+    EXPECT_EQ(Pass.PrintedOutput, c.printedOutput) << c.printed;
+    EXPECT_EQ(MethodCode(), c.exType) << c.method;
   }
 }
 
 TEST(OptionsDialogue, NewPassResetsPrintedOutput) {
   RunOptions({"Y", "L", "0.8"});
-  ASSERT_TRUE(Settings.PrintedOutput);
-  FakeReset();
-  FakeAnswers({"", "", "0.8"});
-  OptionsDialogue();
-  EXPECT_FALSE(Settings.PrintedOutput);
-  EXPECT_EQ(Settings.ExType, 4);
+  ASSERT_TRUE(Pass.PrintedOutput);
+  RunOptions({"", "", "0.8"});
+  EXPECT_FALSE(Pass.PrintedOutput);
+  EXPECT_EQ(MethodCode(), 4);
 }
 
 TEST(OptionsDialogue, MicronsToPhiExamples) {

@@ -1,4 +1,5 @@
-// The record loop's step to the next record: what follows a record's "$"
+// The record loop: one record's steps as the operator meets them (the waits,
+// the stops), and the step to the next record: what follows a record's "$"
 // up to the first field of the next record or the end of the file.
 #include "app/record_loop.h"
 
@@ -6,9 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "app/pass_files.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
 #include "tests/samples/sample_lines.h"
@@ -18,20 +19,14 @@
 namespace {
 class RecordLoopTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FakeReset();
-    Files = PassFiles{};
-  }
-  void TearDown() override {
-    SampleFileClose();
-    Files = PassFiles{};
-  }
+  void SetUp() override { FakeReset(); }
+  void TearDown() override { SampleFileClose(); }
 };
 
 // Reads the record at the current position as ProcessRecord does.
 void ReadWholeRecord() {
   SampleRecord record;
-  ReadRecord(ReadItem(), record);
+  ASSERT_EQ(ReadRecord(ReadItem().value_or(""), record), RecordRead::Whole);
 }
 
 }  // namespace
@@ -59,16 +54,16 @@ TEST_F(RecordLoopTest, NextRecordStartsAfterTheEmptyItems) {
       {"line end, then the file's end", "\r\n", false, "", ""},
       {"blank lines, then the file's end", "\r\n\r\n", false, "", ""},
       {"line end, then a Ctrl-Z", "\r\n\x1a" "AHE002,", false, "", ""},
-      {"a Ctrl-Z right after it", "\x1a" "AHE002,", false, "AHE001", ""},
+      {"a Ctrl-Z right after it", "\x1a" "AHE002,", false, "", ""},
   };
   for (const auto& c : cases) {
     SampleFileOpenBytes(ExampleLine + c.after);
     ReadWholeRecord();
-    Files.NextFirstField = "AHE001";
-    EXPECT_EQ(NextRecordStart(), c.found) << c.label;
-    EXPECT_EQ(Files.NextFirstField, c.firstField) << c.label;
+    std::string firstField = "AHE001";
+    EXPECT_EQ(NextRecordStart(firstField), c.found) << c.label;
     if (c.found) {
-      EXPECT_EQ(ReadItem(), c.rest) << c.label;
+      EXPECT_EQ(firstField, c.firstField) << c.label;
+      EXPECT_EQ(ReadItem().value_or("no item"), c.rest) << c.label;
     }
     SampleFileClose();
   }
@@ -87,10 +82,102 @@ TEST_F(RecordLoopTest, NextRecordStartsAcrossTheEdgeOfAReadBlock) {
       const std::string label = "block edge at byte " + std::to_string(edge) + " of " +
                                 std::to_string(between.size()) + " + the tail";
       ReadWholeRecord();
-      EXPECT_TRUE(NextRecordStart()) << label;
-      EXPECT_EQ(Files.NextFirstField, "AHE002") << label;
-      EXPECT_EQ(ReadItem(), "F10") << label;
+      std::string firstField;
+      EXPECT_TRUE(NextRecordStart(firstField)) << label;
+      EXPECT_EQ(firstField, "AHE002") << label;
+      EXPECT_EQ(ReadItem().value_or("no item"), "F10") << label;
       SampleFileClose();
     }
+  }
+}
+
+namespace {
+// The pass of these tests: no result file, the diameter of the example data.
+PassContext TestPass(bool pause, bool printed) {
+  PassContext pass;
+  pass.PauseEachRecord = pause;
+  pass.PrintedOutput = printed;
+  pass.WriteResults = false;
+  pass.smallest = DeriveSmallestMeasurableClass(0.8);
+  return pass;
+}
+
+// Processes the record of `line` (its first field already read, as after the
+// search) and returns how the program stopped, if it did.
+std::optional<ProgramStopped> ProcessLine(const PassContext& pass, const std::string& line) {
+  const std::size_t comma = line.find(',');
+  SampleFileOpenBytes(line.substr(comma + 1) + "\r\n");
+  RecordRoom room;
+  try {
+    ProcessRecord(pass, line.substr(0, comma), room);
+  } catch (const ProgramStopped& stop) {
+    return stop;
+  }
+  return std::nullopt;
+}
+
+std::string Replaced(std::string line, const std::string& from, const std::string& to) {
+  const std::size_t at = line.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return line.replace(at, from.size(), to);
+}
+}  // namespace
+
+// With pausing, an accepted record waits before and after the heading of the
+// extrapolation report and after its table, after the classification, before
+// the 20th line of the plot, and for the next sample; without, never.
+TEST_F(RecordLoopTest, AcceptedRecordWaitsSixTimesWhenPausing) {
+  for (const bool pause : {true, false}) {
+    FakeReset();
+    EXPECT_FALSE(ProcessLine(TestPass(pause, false), ExampleLine).has_value());
+    EXPECT_EQ(FakeKeyWaits(), pause ? 6 : 0) << "pausing " << pause;
+    const std::string screen = FakeScreenTrimmed();
+    EXPECT_NE(screen.find("Revised Classification:  "), std::string::npos);
+    EXPECT_EQ(screen.ends_with("For next Sample -"), pause) << screen.substr(screen.size() - 40);
+    EXPECT_EQ(FakePrinter(), "");
+  }
+}
+
+// A rejected record is shown with its message and always waits once, also
+// without pausing; nothing of the later reports follows.
+TEST_F(RecordLoopTest, RejectedRecordWaitsOnceAndShowsNothingMore) {
+  const std::string line = Replaced(ExampleLine, ",11,99.7,", ",11,97.7,");
+  for (const bool pause : {true, false}) {
+    FakeReset();
+    EXPECT_FALSE(ProcessLine(TestPass(pause, true), line).has_value());
+    EXPECT_EQ(FakeKeyWaits(), 1);
+    EXPECT_EQ(FakeScreenTrimmed(), "\nCumulative Frequency Percent is not 100 +/- 1\n\n");
+    EXPECT_EQ(FakePrinter(), "Cumulative Frequency Percent is not 100 +/- 1\r\n\r\n");
+  }
+}
+
+TEST_F(RecordLoopTest, PrintedRecordEndsItsPageWithAFormFeed) {
+  EXPECT_FALSE(ProcessLine(TestPass(false, true), ExampleLine).has_value());
+  const std::string& printed = FakePrinter();
+  EXPECT_NE(printed.find("     Revised Classification:  "), std::string::npos);
+  EXPECT_TRUE(printed.ends_with("\f\r\n"));
+}
+
+// A record that cannot be read whole ends the program: a misplaced end marker
+// after its message and beeps, the end of the file with the stop's message.
+TEST_F(RecordLoopTest, RecordThatCannotBeReadEndsTheProgram) {
+  const struct {
+    const char* label;
+    std::string line;
+    std::string message;
+    int beeps;
+  } cases[] = {
+      {"misplaced end marker", Replaced(ExampleLine, ",GRAB,", ","), "", 3},
+      {"file ends inside the record", ExampleLine.substr(0, 120), "Input past end of file", 0},
+  };
+  for (const auto& c : cases) {
+    FakeReset();
+    const std::optional<ProgramStopped> stop = ProcessLine(TestPass(true, false), c.line);
+    ASSERT_TRUE(stop.has_value()) << c.label;
+    EXPECT_EQ(stop->status, 1) << c.label;
+    EXPECT_EQ(stop->message, c.message) << c.label;
+    EXPECT_EQ(FakeBeeps(), c.beeps) << c.label;
+    EXPECT_EQ(FakeKeyWaits(), 0) << c.label;
+    SampleFileClose();
   }
 }

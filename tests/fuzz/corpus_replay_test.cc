@@ -27,11 +27,12 @@ TEST(CorpusReplay, EveryInputKeepsThePromisesWithEachMethod) {
     std::ifstream in(file, std::ios::binary);
     const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string sample = WithoutNotFiniteWords(SampleBytesOfInput(input));
-    for (const double exType : {1.0, 3.0, 4.0}) {
+    for (const ExtrapolationMethod method :
+         {ExtrapolationMethod::Linear, ExtrapolationMethod::Exponential, ExtrapolationMethod::Mean}) {
       PipelineChoices choices = ChoicesFromInput(input);
-      choices.exType = exType;
+      choices.method = method;
       const PipelineOutcome outcome = RunRecordPipeline(choices, sample);
-      EXPECT_EQ(BrokenPromise(outcome), "") << file.filename() << " with method " << exType;
+      EXPECT_EQ(BrokenPromise(outcome), "") << file.filename() << " with method " << MethodRowOf(method).resultWord;
     }
   }
 }

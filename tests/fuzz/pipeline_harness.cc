@@ -14,16 +14,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/options_dialogue.h"
-#include "app/pass_files.h"
 #include "app/record_loop.h"
-#include "app/settings.h"
 #include "output/channel.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "samples/record_reader.h"
-#include "samples/result_line.h"
+#include "results/result_line.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -110,7 +106,9 @@ PipelineChoices ChoicesFromInput(std::string_view input) {
   PipelineChoices choices;
   if (!input.empty()) {
     const int method = static_cast<unsigned char>(input[0]) % 3;
-    choices.exType = method == 0 ? 1 : method == 1 ? 3 : 4;
+    choices.method = method == 0   ? ExtrapolationMethod::Linear
+                     : method == 1 ? ExtrapolationMethod::Exponential
+                                   : ExtrapolationMethod::Mean;
   }
   if (input.size() > 1) {
     const std::size_t count = sizeof Diameters / sizeof Diameters[0];
@@ -134,13 +132,11 @@ std::string WithoutNotFiniteWords(std::string_view sampleBytes) {
 
 PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_view sampleBytes) {
   FakeReset();
-  Settings = OperatorSettings{};
-  Settings.ExType = choices.exType;
-  Settings.SmallestDiameter = choices.smallestDiameter;
-  Settings.PrintedOutput = true;
-  Settings.PauseEachRecord = false;
-  DeriveSmallestMeasurableClass();
-  Files = PassFiles{};
+  PassContext pass;
+  pass.ExType = choices.method;
+  pass.smallest = DeriveSmallestMeasurableClass(choices.smallestDiameter);
+  pass.PrintedOutput = true;
+  pass.PauseEachRecord = false;
   ResetChannelColumn(OutputChannel::Printer);
   PipelineOutcome outcome;
   SampleFileOpenBytes(std::string(sampleBytes));
@@ -148,10 +144,12 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     ResultFileCreate(ResultPath());
     ResetChannelColumn(OutputChannel::ResultFile);
     WriteResultHeader();
-    if (NextRecordStart()) {
+    std::string firstField;
+    RecordRoom room;
+    if (NextRecordStart(firstField)) {
       do {
-        ProcessRecord();
-      } while (NextRecordStart());
+        ProcessRecord(pass, firstField, room);
+      } while (NextRecordStart(firstField));
     }
     SampleFileClose();
     ResultFileClose();
@@ -161,7 +159,7 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     outcome.status = stop.status;
     outcome.message = stop.message;
     SampleFileClose();
-    if (ResultFileIsOpen()) ResultFileCloseAtStop();
+    if (ResultFileIsOpen()) ResultFileClose();
   }
   outcome.screen = FakeScreen();
   outcome.printer = FakePrinter();

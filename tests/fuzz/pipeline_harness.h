@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "extrapolation/method.h"
+
 // What one run left behind.
 struct PipelineOutcome {
   bool stopped = false;  // ended by a program stop rather than at the end of the file
@@ -19,7 +21,7 @@ struct PipelineOutcome {
 // diameter (byte 1, an index into a table of diameters from the normal ones
 // to the absurd). The rest of the input is the sample file.
 struct PipelineChoices {
-  double exType = 4;
+  ExtrapolationMethod method = ExtrapolationMethod::Mean;
   double smallestDiameter = 0.8;
 };
 PipelineChoices ChoicesFromInput(std::string_view input);

@@ -10,6 +10,7 @@
 
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
+#include "samples/record_reader_report.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temporary_file.h"
@@ -18,6 +19,13 @@ namespace {
 const std::string AbortScreen =
     "\n\nEnd of Record Character ($) NOT IN PROPER LOCATION\nAborting Program\n\n\n";
 
+// An item that must be there: the end of the file in its place fails the test.
+std::string Item() {
+  const std::optional<std::string> item = ReadItem();
+  if (!item) ADD_FAILURE() << "no item: the file ended in blanks";
+  return item.value_or("");
+}
+
 class RecordReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { FakeReset(); }
@@ -25,30 +33,30 @@ class RecordReaderTest : public ::testing::Test {
 };
 
 // Reads a record from the current position as the record loop does: its first
-// field with ReadItem, the rest with ReadRecord.
+// field with ReadItem, the rest with ReadRecord; how the read ended.
+RecordRead ReadRecordAndItem(SampleRecord& record) {
+  const std::optional<std::string> first = ReadItem();
+  if (!first) return RecordRead::PastEnd;
+  return ReadRecord(*first, record);
+}
+
+// The same for a record that must be whole.
 SampleRecord ReadWholeRecord() {
   SampleRecord record;
-  const std::string first = ReadItem();
-  ReadRecord(first, record);
+  EXPECT_EQ(ReadRecordAndItem(record), RecordRead::Whole);
   return record;
+}
+
+// How the read of a record that must not be whole ended.
+RecordRead ReadBrokenRecord() {
+  SampleRecord record;
+  return ReadRecordAndItem(record);
 }
 
 void ExpectSameFields(const SampleRecord& expected, const SampleRecord& actual, const std::string& label) {
   for (int k = 1; k <= SampleFieldCount; ++k) {
     EXPECT_EQ(expected.field[k], actual.field[k]) << label << ", field " << k;
   }
-}
-
-// Runs `read` and returns how the program stopped.
-template <typename Read>
-ProgramStopped StopOf(Read read) {
-  try {
-    read();
-  } catch (const ProgramStopped& stopped) {
-    return stopped;
-  }
-  ADD_FAILURE() << "the program did not stop";
-  return {0, ""};
 }
 
 // A correct line whose fields 2 to 67 take widths from 0 to 40 in turn, so
@@ -85,7 +93,7 @@ TEST_F(RecordReaderTest, ExampleLineGivesItsFields) {
   EXPECT_EQ(record.field[67], "0");
   EXPECT_EQ(record.field[68], "$");
   ExpectSameFields(RecordOf(ExampleLine), record, "one line");
-  EXPECT_EQ(ReadItem(), "");  // the rest of the line after "$"
+  EXPECT_EQ(Item(), "");  // the rest of the line after "$"
   EXPECT_TRUE(SampleFileAtEnd());
 }
 
@@ -121,7 +129,7 @@ TEST_F(RecordReaderTest, BlanksAndQuotesInsideFieldsAreKept) {
   EXPECT_EQ(record.field[13], "12");
 }
 
-TEST_F(RecordReaderTest, EndMarkerOutOfPlaceAbortsTheProgram) {
+TEST_F(RecordReaderTest, EndMarkerOutOfPlaceIsToldApart) {
   std::string manyFields;  // 132 more fields: 200 in all
   for (int i = 0; i < 132; ++i) manyFields += ",x";
   const struct {
@@ -141,21 +149,25 @@ TEST_F(RecordReaderTest, EndMarkerOutOfPlaceAbortsTheProgram) {
     SampleFileOpenBytes((c.afterCorrectRecord ? ExampleLine + "\r\n" : "") + c.line + "\r\n");
     if (c.afterCorrectRecord) {
       EXPECT_EQ(ReadWholeRecord().field[68], "$");
-      EXPECT_EQ(ReadItem(), "");
+      EXPECT_EQ(Item(), "");
       FakeReset();
     }
-    const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
-    EXPECT_EQ(stopped.status, 1) << c.label;
-    EXPECT_EQ(FakeScreen(), AbortScreen) << c.label;
-    EXPECT_EQ(FakeBeeps(), 3) << c.label;
+    EXPECT_EQ(ReadBrokenRecord(), RecordRead::MisplacedEndMarker) << c.label;
+    EXPECT_EQ(FakeScreen(), "") << c.label << ": the reader prints nothing";
     SampleFileClose();
   }
+}
+
+TEST_F(RecordReaderTest, MisplacedEndMarkerReportBeepsThreeTimes) {
+  MisplacedEndMarkerReport();
+  EXPECT_EQ(FakeScreen(), AbortScreen);
+  EXPECT_EQ(FakeBeeps(), 3);
 }
 
 TEST_F(RecordReaderTest, EndMarkerGluedToTheNextLabNumber) {
   SampleFileOpenBytes(ExampleLine + Replaced(ExampleLine, "AHE001", "AHE002") + "\r\n");
   EXPECT_EQ(ReadWholeRecord().field[68], "$");
-  EXPECT_EQ(ReadItem(), "AHE002");
+  EXPECT_EQ(Item(), "AHE002");
 }
 
 // A "$" ends its field and stays with it, but only a "$" alone ends the record.
@@ -172,7 +184,7 @@ TEST_F(RecordReaderTest, SecondRecordFollowsTheFirst) {
   const std::string second = Replaced(Replaced(ExampleLine, "AHE001", "AHE002"), ",99.7,", ",98.9,");
   SampleFileOpenBytes(ExampleLine + "\r\n" + second + "\r\n");
   ReadWholeRecord();
-  EXPECT_EQ(ReadItem(), "");  // the rest of the first line
+  EXPECT_EQ(Item(), "");  // the rest of the first line
   const SampleRecord record = ReadWholeRecord();
   EXPECT_EQ(record.field[1], "AHE002");
   EXPECT_EQ(record.field[35], "98.9");
@@ -187,7 +199,7 @@ TEST_F(RecordReaderTest, FileEndingsAfterTheLastRecordEndCleanly) {
     EXPECT_EQ(ReadWholeRecord().field[68], "$");
     std::vector<std::string> items;
     while (!SampleFileAtEnd()) {
-      const std::string item = ReadItem();
+      const std::string item = Item();
       if (!item.empty()) items.push_back(item);
     }
     EXPECT_TRUE(items.empty()) << "ending of " << ending.size() << " bytes";
@@ -195,28 +207,25 @@ TEST_F(RecordReaderTest, FileEndingsAfterTheLastRecordEndCleanly) {
   }
 }
 
-TEST_F(RecordReaderTest, FileEndInsideARecordStops) {
+TEST_F(RecordReaderTest, FileEndInsideARecordIsPastTheEnd) {
   for (const std::string& bytes : {ExampleLine.substr(0, 100), ExampleLine.substr(0, ExampleLine.size() - 1),
                                   ExampleLine.substr(0, 200) + "\x1a" + ExampleLine.substr(200)}) {
     FakeReset();
     SampleFileOpenBytes(bytes);
-    const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
-    EXPECT_EQ(stopped.message, "Input past end of file");
-    EXPECT_NE(stopped.status, 0);
+    EXPECT_EQ(ReadBrokenRecord(), RecordRead::PastEnd);
     EXPECT_EQ(FakeBeeps(), 0);
     SampleFileClose();
   }
 }
 
-// Wherever the file ends, or a Ctrl-Z ends it, inside the record: the stop.
-TEST_F(RecordReaderTest, FileEndAnywhereInARecordStops) {
+// Wherever the file ends, or a Ctrl-Z ends it, inside the record: past the end.
+TEST_F(RecordReaderTest, FileEndAnywhereInARecordIsPastTheEnd) {
   const std::string line = ExampleLine;
   for (std::size_t end = 0; end < line.size(); ++end) {
     for (const std::string& bytes : {line.substr(0, end), line.substr(0, end) + "\x1a" + line.substr(end)}) {
       FakeReset();
       SampleFileOpenBytes(bytes);
-      const ProgramStopped stopped = StopOf([] { ReadWholeRecord(); });
-      EXPECT_EQ(stopped.message, "Input past end of file") << "end at " << end;
+      EXPECT_EQ(ReadBrokenRecord(), RecordRead::PastEnd) << "end at " << end;
       SampleFileClose();
     }
   }
@@ -230,12 +239,12 @@ TEST_F(RecordReaderTest, FieldsLongerAndShorterThanTheLastRecordsAreWhole) {
   SampleFileOpenBytes(bytes);
   SampleRecord record;  // one record read over and over, as the record loop does
   for (int number = 0; number < 60; ++number) {
-    std::string first = ReadItem();
-    while (first.empty()) first = ReadItem();
-    ReadRecord(first, record);
+    std::string first = Item();
+    while (first.empty()) first = Item();
+    EXPECT_EQ(ReadRecord(first, record), RecordRead::Whole);
     ExpectSameFields(RecordOf(VariedLine(number)), record, "line " + std::to_string(number));
   }
-  EXPECT_EQ(ReadItem(), "");
+  EXPECT_EQ(Item(), "");
   EXPECT_TRUE(SampleFileAtEnd());
 }
 
@@ -251,7 +260,7 @@ TEST_F(RecordReaderTest, RecordsAcrossTheEdgeOfAReadBlock) {
       SampleFileOpen(file.path);
       const std::string label = "block edge at byte " + std::to_string(edge);
       ExpectSameFields(expected, ReadWholeRecord(), label);
-      EXPECT_EQ(ReadItem(), "") << label;  // the rest of the first line
+      EXPECT_EQ(Item(), "") << label;  // the rest of the first line
       ExpectSameFields(expected, ReadWholeRecord(), label + ", second record");
       SampleFileClose();
     }
@@ -269,9 +278,9 @@ TEST_F(RecordReaderTest, ItemsAcrossTheEdgeOfAReadBlock) {
     const TemporaryFile file("first," + std::string(Block - 7 - edge, 'x') + "," + tail);
     SampleFileOpen(file.path);
     const std::string label = "block edge at byte " + std::to_string(edge);
-    EXPECT_EQ(ReadItem(), "first") << label;
-    EXPECT_EQ(ReadItem(), std::string(LongestStoredText, 'x')) << label;
-    for (const std::string expected : {"A", "", "B", "C"}) EXPECT_EQ(ReadItem(), expected) << label;
+    EXPECT_EQ(Item(), "first") << label;
+    EXPECT_EQ(Item(), std::string(LongestStoredText, 'x')) << label;
+    for (const std::string expected : {"A", "", "B", "C"}) EXPECT_EQ(Item(), expected) << label;
     EXPECT_TRUE(SampleFileAtEnd()) << label;
     SampleFileClose();
   }
@@ -302,19 +311,16 @@ TEST_F(RecordReaderTest, ItemsOfTheSearchAndTheNextRecordStep) {
   };
   for (const auto& c : cases) {
     SampleFileOpenBytes(c.bytes);
-    for (const std::string& expected : c.items) EXPECT_EQ(ReadItem(), expected) << c.bytes;
+    for (const std::string& expected : c.items) EXPECT_EQ(Item(), expected) << c.bytes;
     EXPECT_TRUE(SampleFileAtEnd()) << c.bytes;
     SampleFileClose();
   }
 }
 
-TEST_F(RecordReaderTest, ItemOfNothingButBlanksStops) {
+TEST_F(RecordReaderTest, ItemOfNothingButBlanksIsNoItem) {
   for (const std::string bytes : {"", "   ", "  \x1a" "AHE001"}) {
-    FakeReset();
     SampleFileOpenBytes(bytes);
-    const ProgramStopped stopped = StopOf([] { ReadItem(); });
-    EXPECT_EQ(stopped.message, "Input past end of file");
-    EXPECT_NE(stopped.status, 0);
+    EXPECT_FALSE(ReadItem().has_value()) << bytes.size() << " bytes";
     SampleFileClose();
   }
 }
@@ -329,13 +335,14 @@ TEST_F(RecordReaderTest, OverlongTextsAreCutAndTheRestReadOn) {
   EXPECT_EQ(record.field[12], kept);
   EXPECT_EQ(record.field[13], "12");
   EXPECT_EQ(record.field[68], "$");
-  EXPECT_EQ(ReadItem(), "");
-  EXPECT_EQ(ReadItem(), kept);
-  EXPECT_EQ(ReadItem(), "after");
+  EXPECT_EQ(Item(), "");
+  EXPECT_EQ(Item(), kept);
+  EXPECT_EQ(Item(), "after");
 }
 
-// Any bytes at all: the record loop's reads end in a record, a stop or the end
-// of the file, without reading out of bounds or running on for ever.
+// Any bytes at all: the record loop's reads end in a record, a broken record,
+// no item or the end of the file, without reading out of bounds or running on
+// for ever.
 TEST_F(RecordReaderTest, ArbitraryBytesNeverHangOrCrash) {
   const std::string alphabet(",$\" \r\n\x1a" "a1\0", 10);
   std::mt19937 random(20260101);
@@ -344,17 +351,15 @@ TEST_F(RecordReaderTest, ArbitraryBytesNeverHangOrCrash) {
     for (char& c : bytes) c = alphabet[random() % alphabet.size()];
     FakeReset();
     SampleFileOpenBytes(bytes);
-    try {
-      for (int reads = 0; !SampleFileAtEnd(); ++reads) {
-        ASSERT_LE(reads, 400) << "round " << round;
-        const std::string item = ReadItem();
-        if (item.empty()) continue;
-        SampleRecord record;
-        ReadRecord(item, record);
-        EXPECT_EQ(record.field[68], "$");
-      }
-    } catch (const ProgramStopped& stopped) {
-      EXPECT_EQ(stopped.status, 1);
+    for (int reads = 0; !SampleFileAtEnd(); ++reads) {
+      ASSERT_LE(reads, 400) << "round " << round;
+      const std::optional<std::string> item = ReadItem();
+      if (!item) break;
+      if (item->empty()) continue;
+      SampleRecord record;
+      const RecordRead read = ReadRecord(*item, record);
+      if (read != RecordRead::Whole) break;
+      EXPECT_EQ(record.field[68], "$");
     }
     SampleFileClose();
   }

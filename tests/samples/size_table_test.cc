@@ -1,5 +1,5 @@
-// The size table: frequencies from the cumulative percents, and the sum and
-// interval checks with their messages on the screen and the printer.
+// The size table: frequencies from the cumulative percents, the sum and
+// interval checks, and their report on the screen and the printer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "samples/size_table.h"
+#include "samples/size_table_report.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 
@@ -18,12 +18,26 @@ const std::string IntervalMessage = " Phi intervals are not even";
 
 class SizeTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FakeReset();
-    Settings = OperatorSettings{};
-  }
-  void TearDown() override { Settings = OperatorSettings{}; }
+  void SetUp() override { FakeReset(); }
 };
+
+constexpr SizeTableCheck Accepted = SizeTableCheck::Accepted;
+constexpr SizeTableCheck SumFails = SizeTableCheck::SumNotHundred;
+constexpr SizeTableCheck IntervalsFail = SizeTableCheck::IntervalsNotEven;
+
+// The check of a record's table, and what the report of the check shows on
+// the screen; the build itself must print nothing.
+struct Checked {
+  SizeTableCheck check;
+  std::string screen;
+};
+Checked BuildAndReport(const SampleRecord& record, SizeTable& table) {
+  FakeReset();
+  const SizeTableCheck check = BuildSizeTable(record, table);
+  EXPECT_EQ(FakeScreen(), "") << "the build prints nothing";
+  SizeTableReport(check, false);
+  return {check, FakeScreenTrimmed()};
+}
 
 // A record with phi sizes -5 .. 11 and the given cumulative percents,
 // coarsest class first (field 67 first, field 35 last).
@@ -47,6 +61,9 @@ SampleRecord RecordWithPhis(const std::vector<double>& phis) {
 }
 
 std::string RejectionScreen(const std::string& message) { return "\n" + message + "\n\n"; }
+std::string ScreenOf(SizeTableCheck check) {
+  return check == Accepted ? "\n" : RejectionScreen(check == SumFails ? SumMessage : IntervalMessage);
+}
 }  // namespace
 
 TEST_F(SizeTableTest, ExampleRecordIsAccepted) {
@@ -55,7 +72,7 @@ TEST_F(SizeTableTest, ExampleRecordIsAccepted) {
   table.RevisedFrequency[20] = 7;
   table.FREQ[25] = 7;
   table.PHI[3] = 7;
-  ASSERT_TRUE(BuildSizeTable(RecordOf(ExampleLine), table));
+  ASSERT_EQ(BuildSizeTable(RecordOf(ExampleLine), table), Accepted);
   const double expected[18] = {0,   0,   0,   0.1, 0.4, 0.4, 0.8, 6.5, 21.9, 22.9,
                                11.3, 5.6, 5.5, 5.6, 5.2, 3.9, 4.7, 4.9};
   for (int i = 1; i <= 17; ++i) {
@@ -71,8 +88,7 @@ TEST_F(SizeTableTest, ExampleRecordIsAccepted) {
     EXPECT_EQ(table.RevisedFrequency[i], 0) << i;
   }
   EXPECT_EQ(table.N, 20);
-  EXPECT_EQ(FakeScreen(), "\n");
-  EXPECT_EQ(FakeKeyWaits(), 0);
+  EXPECT_EQ(FakeScreen(), "") << "the build prints nothing";
 }
 
 // Each class takes its cumulative percent less the rounded classes before it;
@@ -122,12 +138,11 @@ TEST_F(SizeTableTest, SumCheckTakesTheSumToHundredths) {
       {{"-1E999", "100"}, false},
   };
   for (const auto& c : cases) {
-    FakeReset();
     SizeTable table;
     const std::string label = c.cumulatives.front() + " .. " + c.cumulatives.back();
-    EXPECT_EQ(BuildSizeTable(RecordWithCumulatives(c.cumulatives), table), c.accepted) << label;
-    EXPECT_EQ(FakeScreenTrimmed(), c.accepted ? "\n" : RejectionScreen(SumMessage)) << label;
-    EXPECT_EQ(FakeKeyWaits(), c.accepted ? 0 : 1) << label;
+    const Checked checked = BuildAndReport(RecordWithCumulatives(c.cumulatives), table);
+    EXPECT_EQ(checked.check, c.accepted ? Accepted : SumFails) << label;
+    EXPECT_EQ(checked.screen, ScreenOf(checked.check)) << label;
   }
 }
 
@@ -154,11 +169,10 @@ TEST_F(SizeTableTest, IntervalCheckComparesEachIntervalWithTheOneBefore) {
       {"11.00050000003", phisWith([](int i) { return i == 17 ? 11.00050000003 : i - 6.0; }), false},
   };
   for (const auto& c : cases) {
-    FakeReset();
     SizeTable table;
-    EXPECT_EQ(BuildSizeTable(RecordWithPhis(c.phis), table), c.accepted) << c.label;
-    EXPECT_EQ(FakeScreenTrimmed(), c.accepted ? "\n" : RejectionScreen(IntervalMessage)) << c.label;
-    EXPECT_EQ(FakeKeyWaits(), c.accepted ? 0 : 1) << c.label;
+    const Checked checked = BuildAndReport(RecordWithPhis(c.phis), table);
+    EXPECT_EQ(checked.check, c.accepted ? Accepted : IntervalsFail) << c.label;
+    EXPECT_EQ(checked.screen, ScreenOf(checked.check)) << c.label;
   }
 }
 
@@ -187,7 +201,7 @@ TEST_F(SizeTableTest, PhiSizesWrittenOtherwiseAreRead) {
     SizeTable table;
     const int i = (68 - c.field) / 2;
     const std::string label = std::string("\"") + c.text + "\" in field " + std::to_string(c.field);
-    EXPECT_EQ(BuildSizeTable(record, table), c.accepted) << label;
+    EXPECT_EQ(BuildSizeTable(record, table), c.accepted ? Accepted : IntervalsFail) << label;
     EXPECT_EQ(table.PHI[i], c.phi) << label;
     EXPECT_EQ(std::signbit(table.PHI[i]), std::signbit(c.phi)) << label;
     for (int k = 1; k <= 17; ++k) {
@@ -202,12 +216,10 @@ TEST_F(SizeTableTest, PhiSizesBeyondTheRangeOfADoubleFail) {
   for (int i = 1; i <= 17; ++i) phis.push_back(i - 6);
   for (const char* text : {"1E999", "-1E999"}) {
     for (int field : {66, 50, 34}) {
-      FakeReset();
       SampleRecord record = RecordWithPhis(phis);
       record.field[field] = text;
       SizeTable table;
-      EXPECT_FALSE(BuildSizeTable(record, table)) << text << " in field " << field;
-      EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(IntervalMessage));
+      EXPECT_EQ(BuildSizeTable(record, table), IntervalsFail) << text << " in field " << field;
     }
   }
 }
@@ -216,33 +228,26 @@ TEST_F(SizeTableTest, SumCheckComesFirst) {
   SampleRecord record = RecordWithCumulatives({"98.9"});
   record.field[34] = "10.5";
   SizeTable table;
-  EXPECT_FALSE(BuildSizeTable(record, table));
-  EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(SumMessage));
-  EXPECT_EQ(FakeKeyWaits(), 1);
+  EXPECT_EQ(BuildSizeTable(record, table), SumFails);
 }
 
 TEST_F(SizeTableTest, RejectionIsPrintedWhenPrintedOutputIsOn) {
-  SampleRecord sumFails = RecordWithCumulatives({"101.2"});
-  SampleRecord intervalFails = RecordOf(ExampleLine);
-  intervalFails.field[34] = "10.5";
   const struct {
-    const SampleRecord* record;
+    SizeTableCheck check;
     std::string message;
-  } cases[] = {{&sumFails, SumMessage}, {&intervalFails, IntervalMessage}};
+  } cases[] = {{SumFails, SumMessage}, {IntervalsFail, IntervalMessage}};
   for (const auto& c : cases) {
+    EXPECT_EQ(SizeTableCheckMessage(c.check), c.message);
     for (bool printed : {false, true}) {
       FakeReset();
-      Settings.PrintedOutput = printed;
-      SizeTable table;
-      EXPECT_FALSE(BuildSizeTable(*c.record, table));
+      SizeTableReport(c.check, printed);
       EXPECT_EQ(FakeScreenTrimmed(), RejectionScreen(c.message));
       EXPECT_EQ(FakePrinter(), printed ? c.message + "\r\n\r\n" : "");
-      EXPECT_EQ(FakeKeyWaits(), 1);
+      EXPECT_EQ(FakeKeyWaits(), 0) << "the record loop waits, not the report";
     }
   }
   FakeReset();
-  Settings.PrintedOutput = true;
-  SizeTable table;
-  EXPECT_TRUE(BuildSizeTable(RecordOf(ExampleLine), table));
+  SizeTableReport(Accepted, true);
+  EXPECT_EQ(FakeScreenTrimmed(), "\n");
   EXPECT_EQ(FakePrinter(), "");
 }

@@ -11,10 +11,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/settings.h"
 #include "output/channel.h"
 #include "platform/result_file.h"
-#include "samples/result_line.h"
+#include "results/result_line.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 
@@ -36,23 +35,23 @@ class ResultLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakeReset();
-    Settings = OperatorSettings{};
     char pattern[] = "/tmp/result_line_test_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     directory = pattern;
     path = directory + "/M_SAMPLES.PG";
     ResultFileCreate(path);
     ResetChannelColumn(OutputChannel::ResultFile);
-    percentages = {0.9, 58.4, 26.12, 14.58};  // gravel, sand, silt, clay
-    statistics = {100, 1234.5, -1.5, 12.345, 0};
-    for (int i = 1; i <= 19; ++i) table.RevisedFrequency[i] = i + 0.25;
-    table.RevisedFrequency[20] = 77;  // the 14 phi class, never written
+    analysis.end = AnalysisEnd::Analysed;
+    analysis.percentages = {0.9, 58.4, 26.12, 14.58};  // gravel, sand, silt, clay
+    analysis.statistics = {100, 1234.5, -1.5, 12.345, 0};
+    analysis.verbalEquivalent = "SILTY SAND";
+    for (int i = 1; i <= 19; ++i) analysis.table.RevisedFrequency[i] = i + 0.25;
+    analysis.table.RevisedFrequency[20] = 77;  // the 14 phi class, never written
   }
   void TearDown() override {
     if (ResultFileIsOpen()) ResultFileClose();
     std::remove(path.c_str());
     rmdir(directory.c_str());
-    Settings = OperatorSettings{};
   }
   std::string FileBytes() const {
     std::ifstream file(path, std::ios::binary);
@@ -64,10 +63,10 @@ class ResultLineTest : public ::testing::Test {
   }
 
   std::string directory, path;
-  ClassPercentages percentages;
-  GrainSizeStatistics statistics;
-  SizeTable table;
+  RecordAnalysis analysis;
 };
+
+constexpr ExtrapolationMethod Mean = ExtrapolationMethod::Mean;
 }  // namespace
 
 TEST_F(ResultLineTest, HeaderLineHas46Titles) {
@@ -78,13 +77,14 @@ TEST_F(ResultLineTest, HeaderLineHas46Titles) {
 
 TEST_F(ResultLineTest, RecordLineOfEachMethod) {
   const struct {
-    double exType;
+    ExtrapolationMethod method;
     std::string word;
-  } methods[] = {{1, "LINEAR,"}, {3, "EXPONENTIAL,"}, {4, "MEAN_L_E,"}};
+  } methods[] = {{ExtrapolationMethod::Linear, "LINEAR,"},
+                 {ExtrapolationMethod::Exponential, "EXPONENTIAL,"},
+                 {Mean, "MEAN_L_E,"}};
   std::string expected;
   for (const auto& method : methods) {
-    Settings.ExType = method.exType;
-    WriteResultLine(RecordOf(ExampleLine), percentages, "SILTY SAND", statistics, table);
+    EXPECT_TRUE(WriteResultLine(RecordOf(ExampleLine), analysis, method.method));
     expected +=
         "AHE001,F12,P7,C3,LAB,7,27,98,40.5,-70.1,GRAB,SITE 4,12,0,2,35.2,"
         " 58.40,  0.90, 26.12, 14.58,SILTY SAND,100.00,%1234.50, -1.50, 12.35,  0.00," +
@@ -98,8 +98,8 @@ TEST_F(ResultLineTest, FieldsAreWrittenAsStored) {
   record.field[5] = "";
   record.field[12] = " \"SITE 4\"";
   record.field[17] = "not written";  // the record line carries the revised values
-  table.RevisedFrequency[1] = 0;
-  WriteResultLine(record, percentages, "SILTY SAND", statistics, table);
+  analysis.table.RevisedFrequency[1] = 0;
+  WriteResultLine(record, analysis, Mean);
   const std::string line = ClosedFileBytes();
   const std::string start = "AHE001,F12,P7,C3,,7,27,98,40.5,-70.1,GRAB, \"SITE 4\",12,0,2,35.2, 58.40,";
   EXPECT_EQ(line.substr(0, start.size()), start);
@@ -110,7 +110,7 @@ TEST_F(ResultLineTest, FieldsAreWrittenAsStored) {
 TEST_F(ResultLineTest, CommasAndLineEndsOfAQuotedLabNumberBecomeBlanks) {
   SampleRecord record = RecordOf(ExampleLine);
   record.field[1] = "AHE,001\r\nX";
-  WriteResultLine(record, percentages, "SILTY SAND", statistics, table);
+  WriteResultLine(record, analysis, Mean);
   const std::string line = ClosedFileBytes();
   EXPECT_EQ(line.substr(0, 15), "AHE 001  X,F12,");
   EXPECT_EQ(std::count(line.begin(), line.end(), ','), 46);
@@ -119,7 +119,7 @@ TEST_F(ResultLineTest, CommasAndLineEndsOfAQuotedLabNumberBecomeBlanks) {
 
 TEST_F(ResultLineTest, EachLineIsInTheFileBeforeTheNextRecord) {
   WriteResultHeader();
-  WriteResultLine(RecordOf(ExampleLine), percentages, "SILTY SAND", statistics, table);
+  WriteResultLine(RecordOf(ExampleLine), analysis, Mean);
   const std::string written = FileBytes();  // the file still open
   EXPECT_EQ(written.substr(0, 529), HeaderLine + "\r\n");
   EXPECT_EQ(written.substr(written.size() - 3), "$\r\n");
@@ -134,13 +134,11 @@ TEST_F(ResultLineTest, ValueThatIsNotANumberIsNeverWritten) {
                               -std::numeric_limits<double>::infinity()};
   for (double bad : notFinite) {
     for (int place = 0; place < 3; ++place) {
-      ClassPercentages p = percentages;
-      GrainSizeStatistics s = statistics;
-      SizeTable t = table;
-      if (place == 0) p.clay = bad;
-      if (place == 1) s.kurtosis = bad;
-      if (place == 2) t.RevisedFrequency[1] = bad;
-      EXPECT_THROW(WriteResultLine(RecordOf(ExampleLine), p, "SILTY SAND", s, t), ProgramStopped);
+      RecordAnalysis broken = analysis;
+      if (place == 0) broken.percentages.clay = bad;
+      if (place == 1) broken.statistics.kurtosis = bad;
+      if (place == 2) broken.table.RevisedFrequency[1] = bad;
+      EXPECT_FALSE(WriteResultLine(RecordOf(ExampleLine), broken, Mean));
     }
   }
   EXPECT_EQ(ClosedFileBytes(), HeaderLine + "\r\n");
