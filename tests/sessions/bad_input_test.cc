@@ -230,31 +230,23 @@ TEST(BadInput, HundredMegabyteLineWithoutAComma) {
   ExpectPromisesKept(scratch, outcome);
 }
 
-TEST(BadInput, SampleFileThatCannotBeRead) {
-  struct UnreadableCase {
-    const char* what;
-    const char* fileName;
-    const char* message;
-  };
-  const UnreadableCase cases[] = {
-      {"a directory as the file name", "SUB", "Is a directory"},
-      {"a file without read permission", "S.PG", "Permission denied"},
-  };
-  for (const UnreadableCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.fileName == std::string("S.PG") && geteuid() == 0) {
-      std::cout << "skipped as root: " << c.what << "\n";
-      continue;
-    }
-    ScratchDirectory scratch;
-    std::filesystem::create_directory(scratch / "SUB");
-    WriteWholeFile(scratch / "S.PG", Record());
-    chmod((scratch / "S.PG").c_str(), 0);
-    const SessionOutcome outcome = RunGrainsize(scratch, "y\nm\n0.8\n\n\n\n" + std::string(c.fileName) + "\n\n");
-    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-    EXPECT_EQ(LastScreenLine(outcome), c.message);
-    ExpectPromisesKept(scratch, outcome);
-  }
+// A sample file the program cannot read: it stops with the system's reason.
+void ExpectSampleFileRefused(const std::string& fileName, const std::string& message) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch / "SUB");
+  WriteWholeFile(scratch / "S.PG", Record());
+  chmod((scratch / "S.PG").c_str(), 0);
+  const SessionOutcome outcome = RunGrainsize(scratch, "y\nm\n0.8\n\n\n\n" + fileName + "\n\n");
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), message);
+  ExpectPromisesKept(scratch, outcome);
+}
+
+TEST(BadInput, SampleFileThatIsADirectory) { ExpectSampleFileRefused("SUB", "Is a directory"); }
+
+TEST(BadInput, SampleFileWithoutReadPermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  ExpectSampleFileRefused("S.PG", "Permission denied");
 }
 
 }  // namespace

@@ -54,33 +54,25 @@ std::string LastScreenLine(const SessionOutcome& outcome) {
 // file, its first record, the proposed result name, no pausing.
 const std::string NoPausePass = "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n\nn\n";
 
-TEST(SystemFault, ResultFileThatCannotBeWritten) {
-  struct ResultCase {
-    const char* what;
-    std::string name;
-    bool needsNonRoot;
-    const char* message;
-  };
-  const ResultCase cases[] = {
-      {"a directory without write permission", "C:\\LOCKED\\OUT.CSV", true, "Permission denied"},
-      {"a directory as the result file", "C:\\LOCKED", false, "Is a directory"},
-  };
-  for (const ResultCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.needsNonRoot && geteuid() == 0) {
-      std::cout << "skipped as root: " << c.what << "\n";
-      continue;
-    }
-    ScratchDirectory scratch;
-    WriteWholeFile(scratch / "S.PG", ManyRecords(2));
-    std::filesystem::create_directory(scratch / "LOCKED");
-    chmod((scratch / "LOCKED").c_str(), 0555);
-    const SessionOutcome outcome = RunGrainsize(scratch, "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n" + c.name + "\n");
-    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-    EXPECT_EQ(LastScreenLine(outcome), c.message);
-    EXPECT_EQ(outcome.errors, std::string(c.message) + "\n");
-    ExpectPromisesKept(scratch, outcome);
-  }
+// A result file the program cannot create: it stops with the system's
+// reason on the screen and on standard error.
+void ExpectResultFileRefused(const std::string& name, const std::string& message) {
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "S.PG", ManyRecords(2));
+  std::filesystem::create_directory(scratch / "LOCKED");
+  chmod((scratch / "LOCKED").c_str(), 0555);
+  const SessionOutcome outcome = RunGrainsize(scratch, "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n" + name + "\n");
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), message);
+  EXPECT_EQ(outcome.errors, message + "\n");
+  ExpectPromisesKept(scratch, outcome);
+}
+
+TEST(SystemFault, ResultFileThatIsADirectory) { ExpectResultFileRefused("C:\\LOCKED", "Is a directory"); }
+
+TEST(SystemFault, ResultFileInADirectoryWithoutWritePermission) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  ExpectResultFileRefused("C:\\LOCKED\\OUT.CSV", "Permission denied");
 }
 
 // The sample file named as the result file, under any of its names: the
