@@ -1,13 +1,15 @@
-// The classification report on the screen and the printer, the wait and the
-// plot that follow it, and the whole classification stage of one sample.
+// The classification report on the screen and the printer, the plot of the
+// revised distribution, and the whole classification stage of one sample.
+#include "classification/classification_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/settings.h"
 #include "classification/class_percentages.h"
-#include "classification/classification_report.h"
 #include "classification/grain_size_statistics.h"
+#include "classification/statistics_report.h"
+#include "platform/console.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -38,14 +40,12 @@ std::string FirstLines(const std::string& text, int count) {
   return text.substr(0, end);
 }
 
+// The key wait handed to the plot; the fake keyboard counts it.
+void WaitForKey() { ConsoleWaitKey(); }
+
 class ClassificationReportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FakeReset();
-    Settings = OperatorSettings{};
-    Settings.PauseEachRecord = false;
-  }
-  void TearDown() override { Settings = OperatorSettings{}; }
+  void SetUp() override { FakeReset(); }
 };
 }  // namespace
 
@@ -53,10 +53,8 @@ class ClassificationReportTest : public ::testing::Test {
 // its field and pushes the revised value right.
 TEST_F(ClassificationReportTest, ScreenReport) {
   const ClassPercentages revised{5.004, 72, 15, 7.996};
-  const std::string verbal =
-      ClassificationReport(RecordOf("5.00", "100", "  15", "8 "), revised, 3, CurveOf({}));
-  EXPECT_EQ(verbal, "SAND");
-  EXPECT_EQ(FirstLines(FakeScreen(), 9),
+  ClassificationReport(RecordOf("5.00", "100", "  15", "8 "), revised, "SAND", false);
+  EXPECT_EQ(FakeScreen(),
             "      Original      Revised\n"
             "Gravel %      5.00          5.00\n"
             "Sand   %     %100.00         72.00\n"
@@ -70,11 +68,8 @@ TEST_F(ClassificationReportTest, ScreenReport) {
 }
 
 TEST_F(ClassificationReportTest, PrinterReport) {
-  Settings.PrintedOutput = true;
   const ClassPercentages revised{12, 0.0010000000474974513, 50, 37.996};
-  const std::string verbal =
-      ClassificationReport(RecordOf("12.5", "0", "49.5", "38"), revised, 2, CurveOf({}));
-  EXPECT_EQ(verbal, "GRAVELLY SEDIMENT");
+  ClassificationReport(RecordOf("12.5", "0", "49.5", "38"), revised, "GRAVELLY SEDIMENT", true);
   EXPECT_EQ(FakePrinter(),
             "           Original      Revised\r\n"
             "     Gravel % 12.50        12.00\r\n"
@@ -85,7 +80,7 @@ TEST_F(ClassificationReportTest, PrinterReport) {
             "\r\n"
             "     Revised Classification:  GRAVELLY SEDIMENT\r\n"
             "\r\n");
-  EXPECT_EQ(FirstLines(FakeScreen(), 9),
+  EXPECT_EQ(FakeScreen(),
             "      Original      Revised\n"
             "Gravel %     12.50         12.00\n"
             "Sand   %      0.00          0.00\n"
@@ -98,18 +93,15 @@ TEST_F(ClassificationReportTest, PrinterReport) {
 }
 
 // The plot's scale is 0 to the largest value plus 1.5: 42.5 at the end of
-// the scale (column 68 of 70 on 0..44), and the key wait before the plot
-// when pausing (20 points: one more inside the plot).
+// the scale (column 68 of 70 on 0..44), and the plot's key wait when pausing
+// (20 points: one, before the 20th line).
 TEST_F(ClassificationReportTest, PlotScaleAndWaits) {
   const WorkingCurve curve = CurveOf({-1, 10, 42.5, 42.5, 5.1});
   for (bool pause : {false, true}) {
     FakeReset();
-    Settings.PauseEachRecord = pause;
-    ClassificationReport(RecordOf("0", "0", "0", "0"), ClassPercentages{}, 1, curve);
-    EXPECT_EQ(FakeKeyWaits(), pause ? 2 : 0);
-    const std::string screen = FakeScreenTrimmed();
-    const std::string plot = screen.substr(screen.find("GRAVEL\n\n") + 8);
-    EXPECT_EQ(FirstLines(plot, 6),
+    PlotWorkingCurve(curve, pause ? WaitForKey : nullptr);
+    EXPECT_EQ(FakeKeyWaits(), pause ? 1 : 0);
+    EXPECT_EQ(FirstLines(FakeScreenTrimmed(), 6),
               "-1.00000 *\n"
               "10.00000" + std::string(17, ' ') + "*\n"
               "42.50000" + std::string(69, ' ') + "*\n"
@@ -120,30 +112,42 @@ TEST_F(ClassificationReportTest, PlotScaleAndWaits) {
 }
 
 TEST_F(ClassificationReportTest, NoValueAboveZeroGivesTheSmallestScale) {
-  ClassificationReport(RecordOf("", "", "", ""), ClassPercentages{}, 12, CurveOf({-5, 0}));
-  const std::string screen = FakeScreen();
-  const std::string plot = screen.substr(screen.find("SAND SILT CLAY\n\n") + 16);
-  EXPECT_EQ(FirstLines(plot, 2), "-5.00000 *\n 0.00000 *\n");
+  PlotWorkingCurve(CurveOf({-5, 0}), nullptr);
+  EXPECT_EQ(FirstLines(FakeScreen(), 2), "-5.00000 *\n 0.00000 *\n");
+}
+
+// A count above the curve's 32 values plots the 32 and reads no further.
+TEST_F(ClassificationReportTest, PlotHoldsTheCountToTheCurve) {
+  WorkingCurve curve = CurveOf({});
+  curve.count = 40;
+  for (int i = 1; i <= 32; ++i) curve.values[i] = 1;
+  PlotWorkingCurve(curve, nullptr);
+  std::string expected;
+  for (int i = 0; i < 32; ++i) expected += " 1.00000" + std::string(29, ' ') + "*\n";
+  EXPECT_EQ(FakeScreenTrimmed(), expected + "\n");
 }
 
 // The classification stage of one sample, as the operator sees and the
 // printer receives it: classes 0 to 7 phi hold 5, 15, 30, 25, 15, 6, 3, 1.
 // No gravel and no clay: both guarded to 0.001, S = 90.001, a SAND; total
 // 100.002. Plot on 0..31.5, 0.45 per column. Statistics as worked by hand.
+// The announcement, the report, the plot and the statistics report in the
+// record loop's order (the loop's own wait between report and plot aside).
 TEST_F(ClassificationReportTest, WholeStageOfOneSample) {
-  Settings.PrintedOutput = true;
-  Settings.PauseEachRecord = true;
   const WorkingCurve curve = CurveOf({0, 0, 0, 0, 0, 5, 15, 30, 25, 15, 6, 3, 1});
-  SizeTable table;
-  for (int i = 1; i <= 20; ++i) table.FREQ[i] = curve.values[i];
-  const ClassPercentages percentages = ComputeClassPercentages(table);
+  const ClassPercentages percentages = ComputeClassPercentages(curve.values);
   const int16_t code =
       KOLVAN(percentages.gravel, percentages.sand, percentages.silt, percentages.clay);
-  EXPECT_EQ(ClassificationReport(RecordOf("0", "90.0", "10.0", "0"), percentages, code, curve),
-            "SAND");
-  const GrainSizeStatistics statistics = GrainSizeStatisticsReport(curve);
+  EXPECT_STREQ(ClassName(code), "SAND");
+  const GrainSizeStatistics statistics = ComputeGrainSizeStatistics(curve);
   EXPECT_NEAR(statistics.mean, 2.15, 1e-13);
-  EXPECT_EQ(FakeKeyWaits(), 2);
+
+  ClassPercentagesAnnouncement();
+  ClassificationReport(RecordOf("0", "90.0", "10.0", "0"), percentages, ClassName(code), true);
+  PlotWorkingCurve(curve, WaitForKey);
+  StatisticsReport(FindModes(curve), statistics, true);
+
+  EXPECT_EQ(FakeKeyWaits(), 1);
   EXPECT_EQ(FakeScreenTrimmed(),
             " Calculating Descriptive Classification Percentages\n"
             "\n"

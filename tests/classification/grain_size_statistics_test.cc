@@ -1,5 +1,6 @@
-// The revised statistics: the worked sample, the mode rules, the median, the
-// corrections for grouping and the guards for degenerate curves.
+// The revised statistics and their report: the worked sample, the mode rules,
+// the median, the corrections for grouping and the guards for degenerate
+// curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "classification/grain_size_statistics.h"
+#include "classification/statistics_report.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -58,13 +59,17 @@ double RawVariance(const WorkingCurve& curve, double mean) {
   return sum / total;
 }
 
+// The modes and statistics of a curve shown as the record loop shows them;
+// returns the statistics.
+GrainSizeStatistics ShowStatistics(const WorkingCurve& curve, bool printed) {
+  const GrainSizeStatistics statistics = ComputeGrainSizeStatistics(curve);
+  StatisticsReport(FindModes(curve), statistics, printed);
+  return statistics;
+}
+
 class StatisticsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FakeReset();
-    Settings = OperatorSettings{};
-  }
-  void TearDown() override { Settings = OperatorSettings{}; }
+  void SetUp() override { FakeReset(); }
 };
 }  // namespace
 
@@ -139,9 +144,7 @@ TEST_F(StatisticsTest, NoSpreadAfterCorrectionGivesZeros) {
     EXPECT_TRUE(std::isfinite(s.mean));
     EXPECT_TRUE(std::isfinite(s.median));
   }
-  Settings.PrintedOutput = true;
-  Settings.PauseEachRecord = false;
-  const GrainSizeStatistics s = GrainSizeStatisticsReport(CurveFrom(9, {100}));
+  const GrainSizeStatistics s = ShowStatistics(CurveFrom(9, {100}), true);
   EXPECT_NEAR(s.mean, 2.5, 1e-13);
   EXPECT_NEAR(s.median, 2.5, 1e-13);
   EXPECT_EQ(FakeScreen(),
@@ -187,7 +190,7 @@ TEST_F(StatisticsTest, DegenerateCurvesGiveFiniteStatistics) {
   const std::size_t modeLines[] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < std::size(curves); ++i) {
     FakeReset();
-    const GrainSizeStatistics s = GrainSizeStatisticsReport(curves[i]);
+    const GrainSizeStatistics s = ShowStatistics(curves[i], false);
     EXPECT_TRUE(std::isfinite(s.median));
     EXPECT_TRUE(std::isfinite(s.mean));
     EXPECT_TRUE(std::isfinite(s.standardDeviation));
@@ -203,11 +206,13 @@ TEST_F(StatisticsTest, CountBeyondTheCurveIsHeldToItsSize) {
   curve.count = 32000;
   const GrainSizeStatistics s = ComputeGrainSizeStatistics(curve);
   EXPECT_NEAR(s.mean, 2.15, 1e-13);
+  const ModeList modes = FindModes(curve);
+  ASSERT_EQ(modes.count, 1);
+  EXPECT_EQ(modes.modes[0].phi, 1.5);
 }
 
 TEST_F(StatisticsTest, WorkedSampleReport) {
-  Settings.PrintedOutput = true;
-  GrainSizeStatisticsReport(WorkedSample());
+  ShowStatistics(WorkedSample(), true);
   EXPECT_EQ(FakeScreen(),
             "Revised Statistics\n"
             "  Mode       1.5             30 \n"
@@ -230,7 +235,7 @@ TEST_F(StatisticsTest, WorkedSampleReport) {
 }
 
 TEST_F(StatisticsTest, NothingPrintedWithoutPrintedOutput) {
-  GrainSizeStatisticsReport(WorkedSample());
+  ShowStatistics(WorkedSample(), false);
   EXPECT_EQ(FakePrinter(), "");
 }
 
@@ -260,7 +265,47 @@ TEST_F(StatisticsTest, ModeRules) {
   };
   for (const ModeCase& c : cases) {
     FakeReset();
-    GrainSizeStatisticsReport(c.curve);
+    ShowStatistics(c.curve, false);
     EXPECT_EQ(ModeLines(), c.modes) << c.what;
+  }
+}
+
+// The modes are found whatever their values; a mode whose midpoint or
+// frequency is not finite (broken data only) is kept in the list but never
+// shown.
+TEST_F(StatisticsTest, ModesTheReportDoesNotShow) {
+  const struct {
+    const char* what;
+    WorkingCurve curve;
+    double phi, frequency;
+  } cases[] = {
+      {"infinite frequency", CurveFrom(1, {0, INFINITY, 0}), -4.5, INFINITY},
+      {"infinite midpoint", CurveFrom(1, {0, 30, 0}, 1, INFINITY), INFINITY, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeReset();
+    const ModeList modes = FindModes(c.curve);
+    ASSERT_EQ(modes.count, 1);
+    EXPECT_EQ(modes.modes[0].phi, c.phi);
+    EXPECT_EQ(modes.modes[0].frequency, c.frequency);
+    StatisticsReport(modes, GrainSizeStatistics{}, false);
+    EXPECT_EQ(ModeLines(), std::vector<std::string>{}) << FakeScreen();
+    EXPECT_EQ(FakeScreen().rfind("Revised Statistics\n       Median", 0), 0u) << FakeScreen();
+  }
+}
+
+// Modes in class order, each with its midpoint and frequency; one mode
+// every three classes is the most a curve can hold.
+TEST_F(StatisticsTest, ModesInClassOrder) {
+  WorkingCurve curve = CurveFrom(1, {});
+  curve.count = 32;
+  for (int i = 1; i <= 32; ++i) curve.values[i] = i % 3 == 2 ? 10 + i : 0;
+  const ModeList modes = FindModes(curve);
+  ASSERT_EQ(modes.count, 10);
+  for (int k = 0; k < modes.count; ++k) {
+    const int cls = 2 + 3 * k;
+    EXPECT_EQ(modes.modes[k].phi, cls - 6.5) << "mode " << k;
+    EXPECT_EQ(modes.modes[k].frequency, 10 + cls) << "mode " << k;
   }
 }

@@ -6,9 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/settings.h"
 #include "classification/class_percentages.h"
-#include "tests/support/fake_platform.h"
 
 namespace {
 struct KolvanCase {
@@ -79,12 +77,11 @@ TEST(Kolvan, ValuesThatCompareWithNothingStillGiveACode) {
 // No gravel is guarded to 0.001 before S is formed: sand 20 then gives
 // S = 20.001, above 20, and the sample is a sandy clay instead of a silty clay.
 TEST(Kolvan, GuardedGravelLiftsSandAboveTwenty) {
-  FakeReset();
-  SizeTable table;
-  table.FREQ[6] = 20;
-  table.FREQ[11] = 20;
-  table.FREQ[15] = 60;
-  const ClassPercentages p = ComputeClassPercentages(table);
+  double frequency[21] = {};
+  frequency[6] = 20;
+  frequency[11] = 20;
+  frequency[15] = 60;
+  const ClassPercentages p = ComputeClassPercentages(frequency);
   EXPECT_EQ(p.gravel, 0.0010000000474974513);
   EXPECT_EQ(KOLVAN(p.gravel, p.sand, p.silt, p.clay), 6);
   EXPECT_EQ(KOLVAN(0, 20, 20, 60), 7);

@@ -1,12 +1,13 @@
-// The extrapolation report on the screen and the printer, its key waits, and
-// the hand-over of the revised distribution.
+// The extrapolation report on the screen and the printer, and its key waits.
 #include "extrapolation/extrapolation_report.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/console.h"
 #include "tests/extrapolation/table_fixture.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 
@@ -31,13 +32,19 @@ SizeTable RevisedSample() {
   return table;
 }
 
-const std::string Erased(26, ' ');  // what is left where the key prompt stood
+// The key wait handed to the report: it waits for a key and leaves a mark
+// where it stood on the screen.
+const std::string WaitMark = "[wait]";
+void MarkedWait() {
+  ConsoleWrite(WaitMark);
+  ConsoleWaitKey();
+}
 
 // The screen transcript of the report of the small record by the mean method;
-// `paused` puts the erased key prompt at the three waits.
+// `paused` puts the mark of the key wait at the three waits.
 std::string ScreenTranscript(bool paused) {
-  const std::string wait = paused ? Erased : "";
-  return "\n" + (paused ? Erased + "\n" : std::string()) +
+  const std::string wait = paused ? WaitMark : "";
+  return "\n" + (paused ? WaitMark + "\n" : std::string()) +
          "[clear]\n"
          "                      ZARN   Pelotra\n"
          "               Ombrel   Version 072798.01 Y2K\n"
@@ -115,31 +122,24 @@ const char PrintedReport[] =
     "\r\n";
 
 TEST(ExtrapolationReport, ScreenReportWithoutPauses) {
-  FreshPass();
-  Settings.PauseEachRecord = false;
-  SizeTable table = RevisedSample();
-  WorkingCurve curve;
-  ExtrapolationReport(SmallRecord(), table, curve);
+  FakeReset();
+  ExtrapolationReport(SmallRecord(), RevisedSample(), ExtrapolationMethod::Mean, false, nullptr);
   EXPECT_EQ(FakeScreen(), ScreenTranscript(false));
   EXPECT_EQ(FakeKeyWaits(), 0);
   EXPECT_EQ(FakePrinter(), "");
 }
 
 TEST(ExtrapolationReport, ScreenReportWaitsBeforeTheClearAfterTheHeadingAndAtTheEnd) {
-  FreshPass();
-  SizeTable table = RevisedSample();
-  WorkingCurve curve;
-  ExtrapolationReport(SmallRecord(), table, curve);
+  FakeReset();
+  ExtrapolationReport(SmallRecord(), RevisedSample(), ExtrapolationMethod::Mean, false, MarkedWait);
   EXPECT_EQ(FakeScreen(), ScreenTranscript(true));
   EXPECT_EQ(FakeKeyWaits(), 3);
+  EXPECT_EQ(FakePrinter(), "");
 }
 
 TEST(ExtrapolationReport, PrintedReportFollowsTheScreenReport) {
-  FreshPass();
-  Settings.PrintedOutput = true;
-  SizeTable table = RevisedSample();
-  WorkingCurve curve;
-  ExtrapolationReport(SmallRecord(), table, curve);
+  FakeReset();
+  ExtrapolationReport(SmallRecord(), RevisedSample(), ExtrapolationMethod::Mean, true, MarkedWait);
   EXPECT_EQ(FakePrinter(), PrintedReport);
   EXPECT_EQ(FakeScreen(), ScreenTranscript(true));
   EXPECT_EQ(FakeKeyWaits(), 3);
@@ -147,49 +147,20 @@ TEST(ExtrapolationReport, PrintedReportFollowsTheScreenReport) {
 
 TEST(ExtrapolationReport, MethodPhraseEndsTheColumnHeading) {
   const struct {
-    double exType;
+    ExtrapolationMethod method;
     const char* phrase;
-  } cases[] = {{1, " Linearly"}, {3, " Exponentially"}, {4, " by Mean of Linear and Exponential"}};
+  } cases[] = {{ExtrapolationMethod::Linear, " Linearly"},
+               {ExtrapolationMethod::Exponential, " Exponentially"},
+               {ExtrapolationMethod::Mean, " by Mean of Linear and Exponential"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.phrase);
-    FreshPass();
-    Settings.ExType = c.exType;
-    Settings.PrintedOutput = true;
-    Settings.PauseEachRecord = false;
-    SizeTable table = RevisedSample();
-    WorkingCurve curve;
-    ExtrapolationReport(SmallRecord(), table, curve);
+    FakeReset();
+    ExtrapolationReport(SmallRecord(), RevisedSample(), c.method, true, nullptr);
     const std::string screenLine = std::string("\n              Original    Revised") + c.phrase + "\n";
     const std::string printerLine =
         std::string("\n                   Original    Revised") + c.phrase + "\r\n";
     EXPECT_NE(FakeScreen().find(screenLine), std::string::npos);
     EXPECT_NE(FakePrinter().find(printerLine), std::string::npos);
   }
-}
-
-TEST(ExtrapolationReport, HandsTheRevisedDistributionOver) {
-  FreshPass();
-  Settings.PauseEachRecord = false;
-  SizeTable table = RevisedSample();
-  const SizeTable before = table;
-  WorkingCurve curve;
-  ExtrapolationReport(SmallRecord(), table, curve);
-
-  EXPECT_EQ(curve.count, 20);
-  EXPECT_EQ(curve.step, 1.0);
-  EXPECT_EQ(curve.start, -5.5);
-  for (int i = 1; i <= 20; ++i) {
-    EXPECT_EQ(curve.values[i], before.RevisedFrequency[i]) << "class " << i;
-    EXPECT_EQ(table.FREQ[i], before.RevisedFrequency[i]) << "class " << i;
-    EXPECT_EQ(table.RevisedFrequency[i], before.RevisedFrequency[i]) << "class " << i;
-  }
-
-  // The scale comes from the table's own phi sizes.
-  FreshPass();
-  Settings.PauseEachRecord = false;
-  for (int i = 1; i <= 20; ++i) table.PHI[i] = 0.5 * i;
-  ExtrapolationReport(SmallRecord(), table, curve);
-  EXPECT_EQ(curve.step, 0.5);
-  EXPECT_EQ(curve.start, 0.25);
 }
 }  // namespace

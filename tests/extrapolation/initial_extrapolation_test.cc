@@ -1,23 +1,31 @@
 // The initial extrapolation: the working copy, the finest non-zero class, the
-// raise of the smallest measurable class, and its screen messages.
+// raise of the smallest measurable class, and the screen messages of its
+// report.
 #include "extrapolation/initial_extrapolation.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/extrapolation/table_fixture.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 
 TEST(InitialExtrapolation, RaisesTheElevenPhiClassForAnEightTenthsMicronCalibration) {
-  FreshPass();
-  SetSmallestDiameter(0.8);
-  ASSERT_EQ(Settings.K, 17);
-  ASSERT_EQ(Settings.KPHI, 11);
+  FakeReset();
+  const SmallestMeasurableClass smallest = SmallestClassForDiameter(0.8);
+  ASSERT_EQ(smallest.K, 17);
+  ASSERT_EQ(smallest.KPHI, 11);
   SizeTable table = WorkedSample();
   const SizeTable before = table;
 
-  EXPECT_EQ(InitialExtrapolation(table), 17);
+  const SmallestClassRaise raise = InitialExtrapolation(table, smallest);
 
+  EXPECT_EQ(raise.finestNonZeroClass, 17);
+  EXPECT_TRUE(raise.changed);
+  EXPECT_EQ(raise.measured, 2.0);
+  EXPECT_EQ(raise.raised, table.WorkingFrequency[17]);
   EXPECT_NEAR(table.WorkingFrequency[17], 2.0 / 0.332712381337565, 1e-12);
   EXPECT_NEAR(table.WorkingFrequency[17], 6.011198, 5e-7);
   for (int i = 1; i <= SizeTableCapacity; ++i) {
@@ -26,6 +34,9 @@ TEST(InitialExtrapolation, RaisesTheElevenPhiClassForAnEightTenthsMicronCalibrat
       EXPECT_EQ(table.WorkingFrequency[i], table.FREQ[i]) << "class " << i;
     }
   }
+  EXPECT_EQ(FakeScreen(), "");
+
+  InitialExtrapolationReport(table, raise, smallest);
   EXPECT_EQ(FakeScreen(),
             "\n"
             "Doing the initial Extrapolation\n"
@@ -33,27 +44,31 @@ TEST(InitialExtrapolation, RaisesTheElevenPhiClassForAnEightTenthsMicronCalibrat
             " 2.00 has been changed to  6.01\n"
             "\n"
             "The smallest non-zero fraction is 11 Phi with a value of  6.01%\n");
+  EXPECT_EQ(FakePrinter(), "");
 }
 
 TEST(InitialExtrapolation, QuarterDetectedShareGivesEight) {
-  FreshPass();
-  SetSmallestClass(17, 0.25);
   SizeTable table = WorkedSample();
-  EXPECT_EQ(InitialExtrapolation(table), 17);
+  const SmallestClassRaise raise = InitialExtrapolation(table, SmallestClass(17, 0.25));
+  EXPECT_EQ(raise.finestNonZeroClass, 17);
+  EXPECT_EQ(raise.raised, 8.0);
   EXPECT_EQ(table.WorkingFrequency[17], 8.0);
   EXPECT_EQ(table.FREQ[17], 2.0);
 }
 
 TEST(InitialExtrapolation, HalfMicronCalibrationLeavesEveryClassAsMeasured) {
-  FreshPass();
-  SetSmallestDiameter(0.5);
-  ASSERT_EQ(Settings.K, 18);
-  ASSERT_EQ(Settings.KPHI, 12);
+  FakeReset();
+  const SmallestMeasurableClass smallest = SmallestClassForDiameter(0.5);
+  ASSERT_EQ(smallest.K, 18);
+  ASSERT_EQ(smallest.KPHI, 12);
   SizeTable table = WorkedSample();
 
-  EXPECT_EQ(InitialExtrapolation(table), 17);
+  const SmallestClassRaise raise = InitialExtrapolation(table, smallest);
 
+  EXPECT_EQ(raise.finestNonZeroClass, 17);
+  EXPECT_FALSE(raise.changed);
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(table.WorkingFrequency[i], table.FREQ[i]) << "class " << i;
+  InitialExtrapolationReport(table, raise, smallest);
   EXPECT_EQ(FakeScreen(),
             "\n"
             "Doing the initial Extrapolation\n"
@@ -63,14 +78,16 @@ TEST(InitialExtrapolation, HalfMicronCalibrationLeavesEveryClassAsMeasured) {
 }
 
 TEST(InitialExtrapolation, FinestClassFoundAboveEmptyAndNegativeClasses) {
-  FreshPass();
-  SetSmallestClass(17, 0.25);
+  FakeReset();
+  const SmallestMeasurableClass smallest = SmallestClass(17, 0.25);
   SizeTable table = StandardTable({{10, 60.0}, {14, 39.5}, {15, 0.5}, {16, -0.01}, {17, 0.0}});
 
-  EXPECT_EQ(InitialExtrapolation(table), 15);
+  const SmallestClassRaise raise = InitialExtrapolation(table, smallest);
 
+  EXPECT_EQ(raise.finestNonZeroClass, 15);
   EXPECT_EQ(table.WorkingFrequency[16], -0.01);
   EXPECT_EQ(table.WorkingFrequency[17], 0.0);
+  InitialExtrapolationReport(table, raise, smallest);
   EXPECT_EQ(FakeScreen(),
             "\n"
             "Doing the initial Extrapolation\n"
@@ -107,22 +124,24 @@ const UnchangedCase UnchangedCases[] = {
 TEST(InitialExtrapolation, UnchangedSmallestClass) {
   for (const UnchangedCase& c : UnchangedCases) {
     SCOPED_TRACE(c.name);
-    FreshPass();
-    SetSmallestClass(c.K, c.detectedShare);
+    FakeReset();
+    const SmallestMeasurableClass smallest = SmallestClass(c.K, c.detectedShare);
     SizeTable table = StandardTable({{7, 5.0}, {15, 88.0}, {16, 5.0}, {17, 2.0}});
     table.FREQ[0] = 5.0;
     if (c.K >= 1 && c.K <= SizeTableCapacity) table.FREQ[c.K] = c.classValue;
     const SizeTable before = table;
 
-    const int16_t finest = InitialExtrapolation(table);
+    const SmallestClassRaise raise = InitialExtrapolation(table, smallest);
 
-    EXPECT_EQ(finest, c.finest);
+    EXPECT_EQ(raise.finestNonZeroClass, c.finest);
+    EXPECT_FALSE(raise.changed);
     for (int i = 0; i <= SizeTableCapacity; ++i) {
       EXPECT_EQ(table.FREQ[i], before.FREQ[i]) << "class " << i;
       EXPECT_EQ(table.RevisedFrequency[i], 0.0) << "class " << i;
       const double copied = i >= 1 && i <= 20 ? table.FREQ[i] : 0.0;
       EXPECT_EQ(table.WorkingFrequency[i], copied) << "class " << i;
     }
+    InitialExtrapolationReport(table, raise, smallest);
     const std::string screen = FakeScreen();
     EXPECT_NE(screen.find(std::string("\n") + c.message + "\n\nThe smallest non-zero fraction"),
               std::string::npos)
@@ -134,10 +153,8 @@ TEST(InitialExtrapolation, UnchangedSmallestClass) {
 // The size table's sum check rules out a table without material; if one came
 // anyway, the scan stops at class 1, never at 0.
 TEST(InitialExtrapolation, TableWithoutMaterialEndsTheScanAtClassOne) {
-  FreshPass();
-  SetSmallestClass(17, 0.25);
   SizeTable table = StandardTable({{3, -1.0}});
-  EXPECT_EQ(InitialExtrapolation(table), 1);
+  EXPECT_EQ(InitialExtrapolation(table, SmallestClass(17, 0.25)).finestNonZeroClass, 1);
   EXPECT_EQ(table.WorkingFrequency[3], -1.0);
 }
 }  // namespace

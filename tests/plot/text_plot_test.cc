@@ -6,25 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "plot/text_plot.h"
+#include "platform/console.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
+// The screen row (from 1) of each key wait since the test began.
+std::vector<int> WaitRows;
+
+// The key wait handed to the plot; the fake keyboard counts it.
+void WaitForKey() {
+  WaitRows.push_back(ConsoleRow());
+  ConsoleWaitKey();
+}
+
 class TextPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakeReset();
-    Settings = OperatorSettings{};
-    Settings.PauseEachRecord = false;
+    WaitRows.clear();
   }
-  void TearDown() override { Settings = OperatorSettings{}; }
 };
 
 // The plot of a few values; curve[0] is unused.
-std::string PlotOf(double lo, double hi, std::vector<double> values) {
+std::string PlotOf(double lo, double hi, std::vector<double> values, KeyWait wait = nullptr) {
   values.insert(values.begin(), 0.0);
-  TextPlot(lo, hi, values.data(), static_cast<int16_t>(values.size() - 1));
+  TextPlot(lo, hi, values.data(), static_cast<int16_t>(values.size() - 1), wait);
   return FakeScreen();
 }
 
@@ -113,7 +120,7 @@ TEST_F(TextPlotTest, NoPointsWritesOnlyTheEmptyLine) {
   EXPECT_EQ(PlotOf(0, 70, {}), "\n");
   FakeReset();
   const double curve[2] = {0, 5};
-  TextPlot(0, 70, curve, -3);
+  TextPlot(0, 70, curve, -3, WaitForKey);
   EXPECT_EQ(FakeScreen(), "\n");
 }
 
@@ -126,8 +133,8 @@ TEST_F(TextPlotTest, BeyondSixteenBitsStandsAtTheEndOfTheScale) {
             "\n");
 }
 
-// The waits come before the 20th, 40th ... line of each call; the next line
-// begins where the prompt began.
+// The waits come before the 20th, 40th ... line of each call, on the row
+// that line is then written on.
 TEST_F(TextPlotTest, WaitsBeforeEveryTwentiethLineWhenPausing) {
   struct WaitCase {
     int points;
@@ -138,10 +145,13 @@ TEST_F(TextPlotTest, WaitsBeforeEveryTwentiethLineWhenPausing) {
                             {40, true, 2}, {20, false, 0}, {40, false, 0}};
   for (const WaitCase& c : cases) {
     FakeReset();
-    Settings.PauseEachRecord = c.pause;
+    WaitRows.clear();
     std::vector<double> values(c.points, 7.0);
-    const std::string screen = PlotOf(0, 70, values);
+    PlotOf(0, 70, values, c.pause ? WaitForKey : nullptr);
     EXPECT_EQ(FakeKeyWaits(), c.waits) << c.points << " points";
+    std::vector<int> rows;
+    for (int k = 1; k <= c.waits; ++k) rows.push_back(20 * k);
+    EXPECT_EQ(WaitRows, rows) << c.points << " points";
     std::string expected;
     for (int i = 0; i < c.points; ++i) expected += " 7.00000        *\n";
     EXPECT_EQ(FakeScreenTrimmed(), expected + "\n") << c.points << " points";
@@ -150,15 +160,13 @@ TEST_F(TextPlotTest, WaitsBeforeEveryTwentiethLineWhenPausing) {
 
 // Every call counts its own lines.
 TEST_F(TextPlotTest, EachCallStartsAFreshCount) {
-  Settings.PauseEachRecord = true;
   std::vector<double> values(19, 1.0);
-  PlotOf(0, 70, values);
-  PlotOf(0, 70, values);
+  PlotOf(0, 70, values, WaitForKey);
+  PlotOf(0, 70, values, WaitForKey);
   EXPECT_EQ(FakeKeyWaits(), 0);
 }
 
 TEST_F(TextPlotTest, NothingGoesToThePrinter) {
-  Settings.PrintedOutput = true;
-  PlotOf(0, 70, {1, 2, 3});
+  PlotOf(0, 70, {1, 2, 3}, WaitForKey);
   EXPECT_EQ(FakePrinter(), "");
 }
