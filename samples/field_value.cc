@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "output/digit_tables.h"
 #include "samples/sample_record.h"
 
 namespace {
@@ -44,11 +45,6 @@ std::size_t NumberEnd(const std::string& text, std::size_t start) {
   return at;
 }
 
-// The powers of ten that a double holds exactly.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MostExactPower = 22;
 constexpr int MostShortDigits = 15;  // below 2^53: the digits are an exact double
 
 // A number of at most 15 significant digits times a power of ten that a
@@ -88,7 +84,7 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
     value = negative ? -0.0 : 0.0;
     return true;
   }
-  if (exponent < -MostExactPower || exponent > MostExactPower) return false;
+  if (exponent < -MostExactPowerOfTen || exponent > MostExactPowerOfTen) return false;
   double magnitude = static_cast<double>(digits);
   magnitude = exponent < 0 ? magnitude / ExactPowersOfTen[-exponent] : magnitude * ExactPowersOfTen[exponent];
   value = negative ? -magnitude : magnitude;
