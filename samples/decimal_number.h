@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 // The letters that start an exponent.
 constexpr bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 

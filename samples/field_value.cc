@@ -12,8 +12,6 @@
 #include "samples/sample_record.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 constexpr int MostShortDigits = 15;  // below 2^53: the digits are an exact double
 
 // A number of at most 15 significant digits times a power of ten that a
@@ -29,7 +27,7 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
   int significant = 0;
   int exponent = 0;
   bool afterPoint = false;
-  for (; at < end && (IsDigit(text[at]) || (text[at] == '.' && !afterPoint)); ++at) {
+  for (; at < end && (IsDecimalDigit(text[at]) || (text[at] == '.' && !afterPoint)); ++at) {
     if (text[at] == '.') {
       afterPoint = true;
       continue;
