@@ -37,8 +37,8 @@ template <typename Word>
 // ---- Bytes of a word ----
 
 // The word (of eight or four bytes) at `at`, its first byte the least
-// significant whatever the machine's order, so that the lowest flag below is
-// the first byte in the text.
+// significant whatever the machine's order, so that the lowest of the flags
+// below marks the first byte in the text.
 template <typename Word>
 [[gnu::always_inline]] inline Word LoadWord(const char* at) {
   Word word;
@@ -66,19 +66,19 @@ constexpr Word FlagsOfBytesBelow(Word word, unsigned char limit) {
   return (word - Ones * limit) & ~word & TopBits;
 }
 
-// Where the first of the flagged bytes stands in the word (0 for its first
-// byte); the flags are not none.
-template <typename Word>
-constexpr unsigned FirstFlaggedByte(Word flags) {
-  return static_cast<unsigned>(std::countr_zero(flags)) / 8;
-}
-
 // The same for the bytes equal to `value`: after the exclusive or with it,
 // those are the bytes below 1.
 template <typename Word>
 constexpr Word FlagsOfBytesEqual(Word word, unsigned char value) {
   constexpr Word Ones = static_cast<Word>(0x0101010101010101ULL);
   return FlagsOfBytesBelow<Word>(word ^ (Ones * value), 1);
+}
+
+// Where the first of the flagged bytes stands in the word (0 for its first
+// byte); the flags are not none.
+template <typename Word>
+constexpr unsigned FirstFlaggedByte(Word flags) {
+  return static_cast<unsigned>(std::countr_zero(flags)) / 8;
 }
 
 // ---- Scans ----
