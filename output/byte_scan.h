@@ -86,7 +86,8 @@ constexpr unsigned FirstFlaggedByte(Word flags) {
 // True when any of the `size` bytes at `at` is below `limit` (at most 128)
 // or equal to `value`. Bytes of four or more end with the word of the last
 // of them, which may overlap the word before: no byte-by-byte tail.
-[[gnu::always_inline]] inline bool HasByteBelowOrEqual(const char* at, std::size_t size, unsigned char limit, unsigned char value) {
+[[gnu::always_inline]] inline bool HasByteBelowOrEqual(const char* at, std::size_t size, unsigned char limit,
+                                                       unsigned char value) {
   const auto wordHasOne = [limit, value](auto word) {
     return (FlagsOfBytesBelow(word, limit) | FlagsOfBytesEqual(word, value)) != 0;
   };
