@@ -2,14 +2,12 @@
 #include "app/answers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "output/channel.h"
 #include "platform/console.h"
+#include "samples/decimal_number.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads the prompt's answer until it is one item; the item's text.
 std::string AskItem(std::string_view prompt, bool number, double* value) {
   for (;;) {
@@ -56,28 +54,8 @@ bool ParseNumberAnswer(std::string_view item, double& value) {
     value = 0;
     return true;
   }
-  std::size_t i = 0;
-  if (item[i] == '+' || item[i] == '-') ++i;
-  std::size_t digits = 0;
-  while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
-  if (i < item.size() && item[i] == '.') {
-    ++i;
-    while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  std::string number(item.substr(0, i));
-  if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
-    std::size_t j = i + 1;
-    if (j < item.size() && (item[j] == '+' || item[j] == '-')) ++j;
-    const std::size_t exponentDigits = j;
-    while (j < item.size() && IsDigit(item[j])) ++j;
-    if (j == exponentDigits) return false;
-    number += 'E';
-    number += item.substr(i + 1, j - i - 1);
-    i = j;
-  }
-  if (i != item.size()) return false;
-  value = std::strtod(number.c_str(), nullptr);
+  if (!IsDecimalNumber(item)) return false;
+  value = DecimalNumberValue(item);
   // A number beyond the range of a double is refused like any other bad number.
   return std::isfinite(value);
 }

@@ -38,12 +38,12 @@ ExtensionCheck ExtendToThirteenPhi(SizeTable& table, int16_t finestNonZeroClass,
   const double x[4] = {0, static_cast<double>(NZ), static_cast<double>(NZ), FourteenPhiClass};
   const double y[4] = {0, W[NZ], W[NZ], FourteenPhiAnchor};
   double A1 = 0, B1 = 0, A3 = 0, B3 = 0;
-  LeastSquaresFit(3, x, y, LinearModel, A1, B1);
-  // The exponential is the straight line through the logarithms, as the
-  // fit's exponential model takes it, with each logarithm taken only once.
+  LeastSquaresFit(3, x, y, A1, B1);
+  // The exponential is the straight line through the logarithms, with each
+  // logarithm taken only once.
   const double logOfFinest = std::log(W[NZ]);
   const double logY[4] = {0, logOfFinest, logOfFinest, LogOfFourteenPhiAnchor};
-  LeastSquaresFit(3, x, logY, LinearModel, A3, B3);
+  LeastSquaresFit(3, x, logY, A3, B3);
   A3 = std::exp(A3);
   for (int i = NZ + 1; i <= ThirteenPhiClass; ++i) {
     W[i] = ExtendedValue(ExType, static_cast<double>(i), A1, B1, A3, B3);

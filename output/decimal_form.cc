@@ -11,11 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
+#include "output/digit_tables.h"
 
-constexpr std::uint64_t TenTo15 = 1000000000000000ULL;
-constexpr std::uint64_t TenTo16 = 10000000000000000ULL;
-constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
+namespace {
 
 // The 17 leading digits of a magnitude, truncated, as an integer from 10^16
 // to 10^17 - 1, and the power of ten of the first of them.
@@ -77,14 +75,7 @@ LeadingDigits LeadingDigitsByText(double magnitude) {
 using Wide = unsigned __int128;
 constexpr int LargestScale = 22;
 
-struct PowersOfTen {
-  Wide power[LargestScale + 1];
-  constexpr PowersOfTen() : power{} {
-    power[0] = 1;
-    for (int k = 1; k <= LargestScale; ++k) power[k] = power[k - 1] * 10;
-  }
-};
-constexpr PowersOfTen kPowersOfTen;
+constexpr auto WidePowersOfTen = PowersOfTenIn<Wide, LargestScale + 1>();
 
 // magnitude (> 0, finite) x 10^s, with s from 0 to 22, fits 128 bits; false
 // when the magnitude needs another scale.
@@ -98,11 +89,11 @@ bool LeadingDigitsByIntegers(double magnitude, LeadingDigits& leading) {
   int estimate = ((binaryPower + 52) * 78913) >> 18;
   int scale = 16 - estimate;
   if (scale < 0 || scale > LargestScale) return false;
-  Wide product = significand * kPowersOfTen.power[scale];
+  Wide product = significand * WidePowersOfTen[scale];
   Wide whole = binaryPower <= 0 ? product >> -binaryPower : product << binaryPower;
   leading.digits = static_cast<std::uint64_t>(whole);  // below 10^18
   leading.firstExponent = estimate;
-  if (leading.digits >= TenTo17) {  // floor(floor(y) / 10) = floor(y / 10)
+  if (leading.digits >= PowerOfTen[17]) {  // floor(floor(y) / 10) = floor(y / 10)
     leading.digits /= 10;
     ++leading.firstExponent;
   }
@@ -113,15 +104,9 @@ bool LeadingDigitsByIntegers(double magnitude, LeadingDigits& leading) {
 
 // Writes the last count digits of number, ending just before end.
 void WriteDigits(std::uint32_t number, int count, char* end) {
-  static constexpr char Pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   for (; count >= 2; count -= 2) {
-    unsigned pair = number % 100;
+    end = WritePairBefore(end, number % 100);
     number /= 100;
-    *--end = Pairs[2 * pair + 1];
-    *--end = Pairs[2 * pair];
   }
   if (count == 1) *--end = static_cast<char>('0' + number % 10);
 }
@@ -147,15 +132,6 @@ void SetForm(std::uint64_t number, int count, int exponent, DecimalDigits& form)
   }
   form.exponent = exponent;
   WriteDigits(number, count, form);
-}
-
-int DigitCount(std::uint64_t number) {
-  int count = 1;
-  while (number >= 10) {
-    number /= 10;
-    ++count;
-  }
-  return count;
 }
 
 }  // namespace
@@ -184,8 +160,8 @@ DecimalSignificand DecimalSignificandOf(double value) {
   // A 17th digit of 5 or more raises the 16th.
   std::uint64_t rounded = (leading.digits + 5) / 10;
   int exponent = leading.firstExponent - 15;
-  if (rounded == TenTo16) {  // 9999999999999999|5 becomes 1 one place up
-    rounded = TenTo15;
+  if (rounded == PowerOfTen[16]) {  // 9999999999999999|5 becomes 1 one place up
+    rounded = PowerOfTen[15];
     ++exponent;
   }
   form.significand = rounded;
@@ -204,7 +180,7 @@ DecimalDigits DecimalDigitsOf(double value) {
   }
   if (whole.significand == 0) return form;
   // A rounded significand has all 16 digits; only a whole value has fewer.
-  const int count = whole.significand >= TenTo15 ? 16 : DigitCount(whole.significand);
+  const int count = whole.significand >= PowerOfTen[15] ? 16 : DigitCount(whole.significand);
   SetForm(whole.significand, count, whole.exponent, form);
   return form;
 }

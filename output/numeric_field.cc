@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "output/decimal_form.h"
+#include "output/digit_tables.h"
 
 namespace {
 
@@ -86,15 +87,6 @@ void AppendCutValue(std::string& out, const DecimalDigits& cut, const NumericFie
   AppendDigitsForPowers(out, cut, -1, -field.decimalPlaces);
 }
 
-void AppendExponent(std::string& out, int exponent) {
-  out += 'D';
-  out += exponent < 0 ? '-' : '+';
-  if (exponent < 0) exponent = -exponent;
-  if (exponent >= 100) out += static_cast<char>('0' + exponent / 100);
-  out += static_cast<char>('0' + exponent / 10 % 10);
-  out += static_cast<char>('0' + exponent % 10);
-}
-
 // "%", the sign position, the mantissa with one integer digit fewer than the
 // field has positions, and the exponent.
 void AppendExponentOverflow(std::string& out, DecimalDigits form, const NumericField& field) {
@@ -111,7 +103,8 @@ void AppendExponentOverflow(std::string& out, DecimalDigits form, const NumericF
     out += '.';
     for (int k = mantissaIntegers; k < significant; ++k) out += k < form.count ? form.digit[k] : '0';
   }
-  AppendExponent(out, form.count + form.exponent - mantissaIntegers);
+  out += 'D';
+  AppendExponentDigits(out, form.count + form.exponent - mantissaIntegers);
 }
 
 }  // namespace
@@ -157,11 +150,6 @@ namespace {
 // units of the last place below 10^17.
 constexpr double FastRouteLimit = 1e9;
 constexpr int FastRoutePlaces = 8;
-
-constexpr std::uint64_t PowerOfTen[] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
-    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL};
 
 // number / 10^k for k from 0 to 17. Each divisor a constant, which the
 // compiler turns into a multiplication: a division by a variable takes many
@@ -225,18 +213,6 @@ template <int Places>
   return true;
 }
 
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the two digits of a number below 100 just before end.
-[[gnu::always_inline]] inline char* WritePairBefore(char* end, std::uint32_t pair) {
-  end -= 2;
-  std::memcpy(end, DigitPairs + 2 * pair, 2);
-  return end;
-}
-
 // Writes the Count digits of a number below 10^Count (zeros in front as
 // needed), ending just before end; returns the first one written. One
 // multiplication makes the number a fixed-point fraction (Shift bits) of
@@ -273,30 +249,6 @@ template <int Count>
     end = first;
   }
   return end;
-}
-
-// Writes every digit of number (0 is "0"), ending just before end; returns
-// the first one written. Most whole parts have one or two.
-[[gnu::always_inline]] inline char* WriteAllDigitsBefore(char* end, std::uint32_t number) {
-  for (; number >= 100; number /= 100) end = WritePairBefore(end, number % 100);
-  if (number >= 10) return WritePairBefore(end, number);
-  *--end = static_cast<char>('0' + number);
-  return end;
-}
-
-// The digits of a whole part; 0 has none. Smallest first: the reports'
-// whole parts have at most three, and most of them one.
-inline int DigitCount(std::uint32_t number) {
-  if (number < 10) [[likely]]
-    return number == 0 ? 0 : 1;
-  if (number < 100) return 2;
-  if (number < 1000) return 3;
-  if (number < 10000) return 4;
-  if (number < 100000) return 5;
-  if (number < 1000000) return 6;
-  if (number < 10000000) return 7;
-  if (number < 100000000) return 8;
-  return number < 1000000000 ? 9 : 10;
 }
 
 // A value's field by the whole-number route: the cut's whole part and

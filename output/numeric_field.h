@@ -4,9 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "output/byte_scan.h"
 
 struct NumericField {
   int integerPositions = 0;  // the "#" before the point (the sign takes one)
@@ -62,10 +63,10 @@ void AppendNumericFieldByDigits(std::string& out, double value, const NumericFie
 // last ones, as many as the field is wide. A text is only ever the one the
 // whole-number route made of that very value at those very places. Here, so
 // that the lookup of a kept text is inline where the pictures are written.
-// A record's reports make some 200 lookups of some 40 new values and places
-// (and of a few printed in every record): 2048 slots keep most of them
-// apart, in 64 KB. 1024 would lose some 4 more texts a record, and 4096 save
-// 2 at more misses of the cache.
+// A record's reports look up some 200 texts of some 40 new values and
+// places (and of a few printed in every record): 2048 slots keep most of
+// them apart in 64 KB; fewer would lose more texts to one another, and more
+// would miss the cache more often.
 constexpr std::size_t KeptNumberTexts = 2048;
 constexpr std::size_t LongestKeptText = 16;  // the reports' fields take at most 9
 
@@ -101,33 +102,9 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
   return width >= kept.leastWidth;
 }
 
-// The first and the last word of `size` bytes (a word's size at least, two
-// at most), which may overlap, copied as plain moves.
-template <typename Word>
-[[gnu::always_inline]] inline void CopyFirstAndLastWord(char* place, const char* from, std::size_t size) {
-  Word first, last;
-  std::memcpy(&first, from, sizeof(Word));
-  std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
-  std::memcpy(place, &first, sizeof(Word));
-  std::memcpy(place + size - sizeof(Word), &last, sizeof(Word));
-}
-
-// Copies a text of at most 16 bytes as two words that may overlap: plain
-// moves where a library call per field would cost several times more.
-[[gnu::always_inline]] inline void CopyShortFieldText(char* place, const char* from, std::size_t size) {
-  if (size >= 8)
-    CopyFirstAndLastWord<std::uint64_t>(place, from, size);
-  else if (size >= 4)
-    CopyFirstAndLastWord<std::uint32_t>(place, from, size);
-  else if (size >= 2)
-    CopyFirstAndLastWord<std::uint16_t>(place, from, size);
-  else if (size == 1)
-    *place = *from;
-}
-
 inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width) {
   const KeptNumberText* kept = KeptNumberTextOf(value, places);
   if (kept == nullptr || !KeptTextServes(*kept, width)) return false;
-  CopyShortFieldText(place, kept->text + LongestKeptText - width, width);
+  CopyShortBytes(place, kept->text + LongestKeptText - width, width);
   return true;
 }

@@ -43,7 +43,7 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 
 // A field's text (at most 16 bytes) copied as words that may overlap.
 [[gnu::always_inline]] inline void CopyShortText(char* place, std::string_view text) {
-  CopyShortFieldText(place, text.data(), text.size());
+  CopyShortBytes(place, text.data(), text.size());
 }
 
 // A field's text written over its place in a copy of the picture, when it is

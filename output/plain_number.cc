@@ -4,18 +4,11 @@
 #include "output/plain_number.h"
 
 #include "output/decimal_form.h"
+#include "output/digit_tables.h"
 
 namespace {
 
 constexpr int MostFixedDigits = 16;
-
-void AppendExponentDigits(std::string& out, int exponent) {
-  out += exponent < 0 ? '-' : '+';
-  if (exponent < 0) exponent = -exponent;
-  if (exponent >= 100) out += static_cast<char>('0' + exponent / 100);
-  out += static_cast<char>('0' + exponent / 10 % 10);
-  out += static_cast<char>('0' + exponent % 10);
-}
 
 void AppendFixed(std::string& out, const DecimalDigits& form) {
   int before = form.count + form.exponent;  // digits before the point
@@ -49,13 +42,9 @@ void AppendPlainNumberText(std::string& out, int16_t value) {
   int whole = value;
   out += whole < 0 ? '-' : ' ';
   if (whole < 0) whole = -whole;
-  char reversed[6];
-  int count = 0;
-  do {
-    reversed[count++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
-  while (count > 0) out += reversed[--count];
+  char digits[10];
+  char* const end = digits + sizeof digits;
+  out.append(WriteAllDigitsBefore(end, static_cast<std::uint32_t>(whole)), end);
   out += ' ';
 }
 

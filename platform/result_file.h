@@ -25,7 +25,4 @@ void ResultFileFlush();
 // unfinished line (one without its line end), closes. A failed write stops the
 // program as in ResultFileFlush; the file is closed before the stop.
 void ResultFileClose();
-// The close for StopProgram: the same as ResultFileClose, but a failed write
-// only closes the file and never stops, so a stop cannot recurse through it.
-void ResultFileCloseAtStop();
 bool ResultFileIsOpen();

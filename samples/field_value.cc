@@ -1,60 +1,24 @@
-// The numeric value of a field text: the longest leading decimal number, read
-// by our own scan so that hexadecimal, "inf" or "nan" texts count as 0. The
-// short numbers of a record take exact shortcuts; the rest go to strtod.
+// The numeric value of a field text: the longest leading decimal number, so
+// that hexadecimal, "inf" or "nan" texts count as 0. The short numbers of a
+// record take exact shortcuts; the rest go to strtod.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "output/digit_tables.h"
+#include "samples/decimal_number.h"
 #include "samples/sample_record.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(const std::string& text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at;
-}
-
-// The end of the number that starts at `start`, or `start` when there is none.
-// An exponent letter counts only when digits follow it.
-std::size_t NumberEnd(const std::string& text, std::size_t start) {
-  std::size_t at = start;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  const std::size_t integerStart = at;
-  at = SkipDigits(text, at);
-  bool anyDigit = at > integerStart;
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t fractionStart = at + 1;
-    const std::size_t fractionEnd = SkipDigits(text, fractionStart);
-    if (anyDigit || fractionEnd > fractionStart) {
-      anyDigit = true;
-      at = fractionEnd;
-    }
-  }
-  if (!anyDigit) return start;
-  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
-    std::size_t exponent = at + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponentEnd = SkipDigits(text, exponent);
-    if (exponentEnd > exponent) at = exponentEnd;
-  }
-  return at;
-}
-
-// The powers of ten that a double holds exactly.
-constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MostExactPower = 22;
 constexpr int MostShortDigits = 15;  // below 2^53: the digits are an exact double
 
 // A number of at most 15 significant digits times a power of ten that a
 // double holds exactly is one multiplication or division of two exact
 // doubles, which IEEE arithmetic rounds correctly: the value strtod gives.
-// False for any other number (text[start, end) is one that NumberEnd found).
+// False for any other number (text[start, end) is one that DecimalNumberEnd
+// found).
 bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t end, double& value) {
   std::size_t at = start;
   const bool negative = text[at] == '-';
@@ -63,7 +27,7 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
   int significant = 0;
   int exponent = 0;
   bool afterPoint = false;
-  for (; at < end && (IsDigit(text[at]) || (text[at] == '.' && !afterPoint)); ++at) {
+  for (; at < end && (IsDecimalDigit(text[at]) || (text[at] == '.' && !afterPoint)); ++at) {
     if (text[at] == '.') {
       afterPoint = true;
       continue;
@@ -88,7 +52,7 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
     value = negative ? -0.0 : 0.0;
     return true;
   }
-  if (exponent < -MostExactPower || exponent > MostExactPower) return false;
+  if (exponent < -MostExactPowerOfTen || exponent > MostExactPowerOfTen) return false;
   double magnitude = static_cast<double>(digits);
   magnitude = exponent < 0 ? magnitude / ExactPowersOfTen[-exponent] : magnitude * ExactPowersOfTen[exponent];
   value = negative ? -magnitude : magnitude;
@@ -96,20 +60,15 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
 }
 
 // The value by the whole route: the number's end found first, then the short
-// number's shortcut or strtod. Kept out of FieldValue so that its string does
-// not cost the shortcut a stack frame.
+// number's shortcut or strtod. Kept out of FieldValue so that the whole
+// route does not cost the shortcut a stack frame.
 [[gnu::noinline]] double WholeRouteValue(const std::string& text, const char* numberStart) {
   const std::size_t start = static_cast<std::size_t>(numberStart - text.data());
-  const std::size_t end = NumberEnd(text, start);
+  const std::size_t end = DecimalNumberEnd(text, start);
   if (end == start) return 0;
   double shortValue;
   if (ShortNumberValue(text, start, end, shortValue)) return shortValue;
-  std::string number = text.substr(start, end - start);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
-  // The prefix is a plain decimal number, which strtod reads whole and exactly.
-  const double value = std::strtod(number.c_str(), nullptr);
+  const double value = DecimalNumberValue(std::string_view(text).substr(start, end - start));
   // A number beyond the range of a double is held as the largest double of its
   // sign: finite for every report, and its class sum is then not finite, so
   // the size table rejects the record.
@@ -120,8 +79,6 @@ bool ShortNumberValue(const std::string& text, std::size_t start, std::size_t en
 // The digit at `at`, or a number above 9 for any other byte.
 unsigned DigitAt(const char* at) { return static_cast<unsigned char>(*at) - unsigned{'0'}; }
 constexpr unsigned PointAsDigit = unsigned{'.'} - unsigned{'0'};  // what DigitAt gives for a point
-
-bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 }  // namespace
 

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
+#include "output/byte_scan.h"
 #include "platform/sample_file.h"
 
 namespace {
@@ -155,24 +154,16 @@ struct FieldStop {
 // Words of eight bytes are loaded only from before `wordsEnd` (seven bytes
 // before `end`, or the start when there are fewer than eight).
 FieldStop FindFieldStop(const char* at, const char* wordsEnd, const char* end) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t HighBits = 0x8080808080808080;
-    while (at < wordsEnd) {
-      std::uint64_t word;
-      std::memcpy(&word, at, 8);
-      // The lowest flag marks exactly the first byte below '-' (a borrow only
-      // spoils the flags above it).
-      const std::uint64_t below = (word - Ones * '-') & ~word & HighBits;
-      if (below == 0) {
-        at += 8;
-        continue;
-      }
-      at += static_cast<unsigned>(std::countr_zero(below)) / 8;
-      const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
-      if (kind != NoStop) return {at, kind};
-      ++at;
+  while (at < wordsEnd) {
+    const std::uint64_t below = FlagsOfBytesBelow(LoadWord<std::uint64_t>(at), '-');
+    if (below == 0) {
+      at += 8;
+      continue;
     }
+    at += FirstFlaggedByte(below);
+    const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
+    if (kind != NoStop) return {at, kind};
+    ++at;
   }
   for (; at < end; ++at) {
     const FieldStopKind kind = FieldStopKinds[static_cast<unsigned char>(*at)];
@@ -197,26 +188,7 @@ FieldStop FindFieldStop(const char* at, const char* wordsEnd, const char* end) {
     do field.push_back('\0');
     while (field.size() < size);
   }
-  char* const to = field.data();
-  if (size < 4) {
-    if (size > 0) {
-      to[0] = from[0];
-      to[size / 2] = from[size / 2];
-      to[size - 1] = from[size - 1];
-    }
-  } else if (size < 8) {
-    std::uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + size - 4, 4);
-    std::memcpy(to, &first, 4);
-    std::memcpy(to + size - 4, &last, 4);
-  } else {
-    std::uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + size - 8, 8);
-    std::memcpy(to, &first, 8);
-    std::memcpy(to + size - 8, &last, 8);
-  }
+  CopyShortBytes(field.data(), from, size);
 }
 
 // The bytes fetched from the read buffer for a record: its fields are read

@@ -107,9 +107,4 @@ void ResultFileClose() {
   CloseDescriptor();
 }
 
-void ResultFileCloseAtStop() {
-  if (!result.open) return;
-  if (WriteOut(WholeLines()) == 0) CloseDescriptor();
-}
-
 bool ResultFileIsOpen() { return result.open; }

@@ -118,9 +118,11 @@ TEST(ExtendToThirteenPhi, ExtendedValuesAreExactlyTheFits) {
 
         const double x[] = {0, static_cast<double>(finest), static_cast<double>(finest), 20};
         const double y[] = {0, value, value, Anchor};
+        const double logY[] = {0, std::log(value), std::log(value), std::log(Anchor)};
         double A1 = 0, B1 = 0, A3 = 0, B3 = 0;
-        LeastSquaresFit(3, x, y, 1, A1, B1);
-        LeastSquaresFit(3, x, y, 3, A3, B3);
+        LeastSquaresFit(3, x, y, A1, B1);
+        LeastSquaresFit(3, x, logY, A3, B3);
+        A3 = std::exp(A3);
         for (int i = finest + 1; i <= 19; ++i) {
           const double line = B1 * i + A1;
           const double exponential = A3 * std::exp(B3 * i);

@@ -159,7 +159,13 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     outcome.status = stop.status;
     outcome.message = stop.message;
     SampleFileClose();
-    if (ResultFileIsOpen()) ResultFileClose();
+    // Closed as the program's stop closes it: the whole lines written out.
+    // A failure of that close stops once more, with the file closed, and the
+    // stop goes on.
+    try {
+      ResultFileClose();
+    } catch (const ProgramStopped&) {
+    }
   }
   outcome.screen = FakeScreen();
   outcome.printer = FakePrinter();

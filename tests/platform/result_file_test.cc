@@ -83,7 +83,7 @@ TEST_F(ResultFile, AFullDiskStopsAtTheFlushAndClosesTheFile) {
   EXPECT_EQ(StopMessage([] { ResultFileFlush(); }), "Disk full");
   // Closed before the stop, so the stop's own close has nothing left to do.
   EXPECT_FALSE(ResultFileIsOpen());
-  EXPECT_EQ(StopMessage([] { ResultFileCloseAtStop(); }), "(no stop)");
+  EXPECT_EQ(StopMessage([] { ResultFileClose(); }), "(no stop)");
 }
 
 TEST_F(ResultFile, CloseWritesWholeLinesAndDropsAnUnfinishedOne) {
@@ -96,20 +96,15 @@ TEST_F(ResultFile, CloseWritesWholeLinesAndDropsAnUnfinishedOne) {
 
   ResultFileCreate("M_AB.PG");
   ResultFileWrite("HEADER,\r\nAHE001,");
-  ResultFileCloseAtStop();
+  ResultFileClose();
   EXPECT_FALSE(ResultFileIsOpen());
   EXPECT_EQ(ReadWholeFile("M_AB.PG"), "HEADER,\r\n");
 }
 
-TEST_F(ResultFile, AFailedCloseStopsButTheCloseAtStopDoesNot) {
+TEST_F(ResultFile, AFailedCloseStopsAndClosesTheFile) {
   ResultFileCreate("/dev/full");
   ResultFileWrite("AHE001,$\r\n");
   EXPECT_EQ(StopMessage([] { ResultFileClose(); }), "Disk full");
-  EXPECT_FALSE(ResultFileIsOpen());
-
-  ResultFileCreate("/dev/full");
-  ResultFileWrite("AHE001,$\r\n");
-  EXPECT_EQ(StopMessage([] { ResultFileCloseAtStop(); }), "(no stop)");
   EXPECT_FALSE(ResultFileIsOpen());
 }
 

@@ -11,5 +11,4 @@ std::string& ResultFileBuffer() {
 }
 void ResultFileFlush() {}
 void ResultFileClose() {}
-void ResultFileCloseAtStop() {}
 bool ResultFileIsOpen() { return false; }
