@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -14,8 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::string AskItem(std::string_view prompt, bool number, double* value) {
   for (;;) {
     PrintText(OutputChannel::Screen, prompt, false);
-    ConsoleFlush();
-    const AnswerItem answer = ParseAnswer(ConsoleReadLine());
+    ScreenFlush();
+    const AnswerItem answer = ParseAnswer(ScreenReadLine());
     if (answer.oneItem && (!number || ParseNumberAnswer(answer.text, *value))) return answer.text;
     PrintText(OutputChannel::Screen, "Redo from start");
   }

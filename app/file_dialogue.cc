@@ -8,7 +8,7 @@
 #include "app/answers.h"
 #include "app/pass_files.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/directory_listing.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
@@ -92,14 +92,14 @@ void FileDialogue() {
     Files.DataFileName = UpperCase(Files.DataFileName);
     const std::string fullName = Files.DataDrive + Files.DataPath + Files.DataFileName;
     PrintTexts("Attempting to open ", fullName);
-    ConsoleFlush();
+    ScreenFlush();
     SampleFileOpen(fullName);
     if (SearchLabNumber()) {
       PrintBlankLine(Screen);
       PrintTexts(" Found ", Files.NextFirstField);
       return;
     }
-    ConsoleBeep();
+    ScreenBeep();
     PrintBlankLine(Screen);
     PrintTexts(" Did NOT find ", Files.LabNumber);
     PrintText(Screen, " Please try again with another Lab Number.");

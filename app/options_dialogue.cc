@@ -10,7 +10,7 @@
 #include "app/press_any_key.h"
 #include "app/settings.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
@@ -100,7 +100,7 @@ void DeriveSmallestMeasurableClass() {
 }
 
 void OptionsDialogue() {
-  ConsoleClear();
+  ScreenClear();
   Settings.PrintedOutput = false;
   Settings.WriteResults = true;
   Settings.PauseEachRecord = true;

@@ -15,8 +15,8 @@
 #include "extrapolation/initial_extrapolation.h"
 #include "extrapolation/working_curve.h"
 #include "output/channel.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
@@ -52,10 +52,10 @@ void ProcessAcceptedRecord() {
 }
 
 void EndOfPass() {
-  ConsoleClear();
+  ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
-  PrinterClose();
+  EndPrintJob();
   PrintBlankLine(Screen);
   PrintText(Screen, "End of File");
 }

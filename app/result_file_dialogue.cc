@@ -6,7 +6,7 @@
 #include "app/pass_files.h"
 #include "app/settings.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/result_file.h"
 #include "samples/result_line.h"
 
@@ -39,7 +39,7 @@ void ResultFileDialogue() {
                         {TextItem(Files.OutputFileName), Separator::EndOfLine}});
     PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
     PrintText(Screen, "You must specify a new output file Path/Name!");
-    ConsoleBeep();
+    ScreenBeep();
   } else {
     PrintText(Screen, "Output data will be written to the following Path/File,");
     PrintText(Screen, "unless you enter another complete pathname.");
@@ -55,7 +55,7 @@ void ResultFileDialogue() {
   PrintPlain(Screen, {{TextItem("Attempting to open "), Separator::Semicolon},
                       {TextItem(Files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
-  ConsoleFlush();
+  ScreenFlush();
   ResultFileCreate(Files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);
   PrintText(Screen, "Open sucessful.");

@@ -15,7 +15,8 @@
 #include "app/settings.h"
 #include "bench/sample_records.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -49,7 +50,7 @@ struct ScreenToNull {
     close(null);
   }
   ~ScreenToNull() {
-    ConsoleFlush();
+    ScreenFlush();
     dup2(saved, STDOUT_FILENO);
     close(saved);
   }
@@ -82,7 +83,7 @@ void BM_WholeRecord(benchmark::State& state) {
     }
   }
   ResultFileClose();
-  PrinterClose();
+  EndPrintJob();
   SampleFileClose();
   std::remove(resultPath.c_str());
   rmdir(scratch);

@@ -7,7 +7,7 @@
 #include "app/settings.h"
 #include "extrapolation/methods.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
@@ -57,7 +57,7 @@ void PauseIfAsked() {
 void ScreenReport(const SampleRecord& record, const SizeTable& table) {
   PrintBlankLine(Screen);
   PauseIfAsked();
-  ConsoleClear();
+  ScreenClear();
   PrintText(Screen, "                      ZARN   Pelotra");
   PrintText(Screen, "               Ombrel   Version ", false);
   PrintText(Screen, VersionText);

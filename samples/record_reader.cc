@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
 
@@ -256,7 +256,7 @@ FetchedBytes ReadFieldAfter(FetchedBytes bytes, std::string& field) {
   PrintBlankLine(OutputChannel::Screen);
   PrintText(OutputChannel::Screen, "End of Record Character ($) NOT IN PROPER LOCATION");
   PrintText(OutputChannel::Screen, "Aborting Program");
-  for (int beep = 0; beep < 3; ++beep) ConsoleBeep();
+  for (int beep = 0; beep < 3; ++beep) ScreenBeep();
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
   EndProgram(1);

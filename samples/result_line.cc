@@ -9,7 +9,6 @@
 #include "app/settings.h"
 #include "output/channel.h"
 #include "platform/program_stop.h"
-#include "platform/result_file.h"
 #include "samples/field_names.h"
 
 namespace {
@@ -112,5 +111,4 @@ void WriteResultLine(const SampleRecord& record, const ClassPercentages& percent
   PrintText(OutputChannel::ResultFile, MethodWord(Settings.ExType), false);
   PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
-  ResultFileFlush();
 }

@@ -19,7 +19,7 @@
 #include "app/record_loop.h"
 #include "app/settings.h"
 #include "output/channel.h"
-#include "platform/printer.h"
+#include "output/printer_sink.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
@@ -155,13 +155,13 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     }
     SampleFileClose();
     ResultFileClose();
-    PrinterClose();
+    EndPrintJob();
   } catch (const ProgramStopped& stop) {
     outcome.stopped = true;
     outcome.status = stop.status;
     outcome.message = stop.message;
     SampleFileClose();
-    if (ResultFileIsOpen()) ResultFileCloseAtStop();
+    ResultFileClose();
   }
   outcome.screen = FakeScreen();
   outcome.printer = FakePrinter();
