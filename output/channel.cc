@@ -1,6 +1,6 @@
-// The three output channels: where their characters go, their columns, the
-// print zones, the screen's line-width rule, and the plain and picture
-// statements. Picture statements are made in the sinks' own buffers,
+// The plain and picture statements on the three output channels, the print
+// zones and the screen's line-width rule; each channel's bytes and column
+// are kept by its sink (screen_sink, printer_sink, result_file_sink). Picture statements are made in the sinks' own buffers,
 // plain numbers in one reused buffer, so the record loop is free of
 // allocations once it has warmed up.
 #include "output/channel.h"

@@ -29,5 +29,6 @@ int FakeKeyWaits();
 int FakeBeeps();
 // The line ends the screen's sink has reported to the terminal.
 int FakeLinesEnded();
+// Print jobs started and ended.
 int FakePrintJobsOpened();
 int FakePrintJobsClosed();

@@ -1,5 +1,6 @@
-// The in-memory printer: every byte the printer's sink sends is kept for the
-// test to compare.
+// The in-memory printer: every byte the printer's sink sends to an open job is
+// kept for the test to compare. As on the real printer, bytes sent with no
+// job open are dropped, so a sink that starts its job late loses them.
 #include <string>
 
 #include "output/printer_sink.h"
@@ -8,6 +9,7 @@
 
 namespace {
 std::string printed;
+bool jobOpen = false;
 int jobsOpened = 0;
 int jobsClosed = 0;
 }  // namespace
@@ -26,6 +28,16 @@ int FakePrintJobsOpened() { return jobsOpened; }
 int FakePrintJobsClosed() { return jobsClosed; }
 
 void PrinterSetDestination(const std::string&) {}
-void PrinterOpen() { ++jobsOpened; }
-void PrinterSend(std::string_view bytes) { printed.append(bytes); }
-void PrinterClose() { ++jobsClosed; }
+void PrinterOpen() {
+  if (jobOpen) return;
+  jobOpen = true;
+  ++jobsOpened;
+}
+void PrinterSend(std::string_view bytes) {
+  if (jobOpen) printed.append(bytes);
+}
+void PrinterClose() {
+  if (!jobOpen) return;
+  jobOpen = false;
+  ++jobsClosed;
+}
