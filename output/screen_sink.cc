@@ -3,6 +3,7 @@
 #include "output/screen_sink.h"
 
 #include <string>
+#include <utility>
 
 #include "output/control_characters.h"
 #include "platform/console.h"
