@@ -7,7 +7,7 @@
 
 #include "app/answers.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/directory_listing.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
@@ -97,7 +97,7 @@ std::string FileDialogue(PassFiles& files) {
     files.DataFileName = UpperCase(files.DataFileName);
     const std::string fullName = files.DataDrive + files.DataPath + files.DataFileName;
     PrintTexts("Attempting to open ", fullName);
-    ConsoleFlush();
+    ScreenFlush();
     SampleFileOpen(fullName);
     const SearchResult search = SearchLabNumber(files.LabNumber);
     if (search.pastEnd) StopProgram(PastEndText);
@@ -106,7 +106,7 @@ std::string FileDialogue(PassFiles& files) {
       PrintTexts(" Found ", search.firstField);
       return search.firstField;
     }
-    ConsoleBeep();
+    ScreenBeep();
     PrintBlankLine(Screen);
     PrintTexts(" Did NOT find ", files.LabNumber);
     PrintText(Screen, " Please try again with another Lab Number.");

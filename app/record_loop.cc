@@ -11,8 +11,8 @@
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
 #include "output/channel.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -56,10 +56,10 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
 }
 
 void EndOfPass() {
-  ConsoleClear();
+  ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
-  PrinterClose();
+  EndPrintJob();
   PrintBlankLine(Screen);
   PrintText(Screen, "End of File");
 }

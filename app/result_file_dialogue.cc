@@ -4,7 +4,7 @@
 
 #include "app/answers.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/result_file.h"
 #include "results/result_line.h"
 
@@ -32,7 +32,7 @@ void ResultFileDialogue(PassContext& pass) {
                         {TextItem(files.OutputFileName), Separator::EndOfLine}});
     PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
     PrintText(Screen, "You must specify a new output file Path/Name!");
-    ConsoleBeep();
+    ScreenBeep();
   } else {
     PrintText(Screen, "Output data will be written to the following Path/File,");
     PrintText(Screen, "unless you enter another complete pathname.");
@@ -48,7 +48,7 @@ void ResultFileDialogue(PassContext& pass) {
   PrintPlain(Screen, {{TextItem("Attempting to open "), Separator::Semicolon},
                       {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
-  ConsoleFlush();
+  ScreenFlush();
   ResultFileCreate(files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);
   PrintText(Screen, "Open sucessful.");

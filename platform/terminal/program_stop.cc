@@ -12,7 +12,6 @@
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "platform/terminal/screen.h"
 
 namespace {
 // A failure while stopping (the print command fails at the end of its job)
@@ -20,6 +19,7 @@ namespace {
 // not yet begun, so each step runs at most once.
 int nextStep = 0;
 int depth = 0;
+HeldOutput held{};
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -50,6 +50,7 @@ void WriteToStandardError(std::string_view message) {
         if (SampleFileIsOpen()) SampleFileClose();
         break;
       case 2:
+        if (held.endPrintJob) held.endPrintJob();
         PrinterClose();
         break;
       case 3:
@@ -57,16 +58,15 @@ void WriteToStandardError(std::string_view message) {
         break;
     }
   }
-  ScreenSend();
+  if (held.sendScreen) held.sendScreen();
   std::exit(status);
 }
 }  // namespace
 
+void SetHeldOutput(const HeldOutput& output) { held = output; }
+
 void StopProgram(std::string_view message, int status) {
-  if (ConsoleColumn() != 0) ConsoleNewLine();
-  ConsoleWrite(message);
-  ConsoleNewLine();
-  ScreenSend();
+  if (held.showStopMessage) held.showStopMessage(message);
   if (!StandardErrorIsTheScreen()) WriteToStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
