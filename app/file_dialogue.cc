@@ -11,6 +11,7 @@
 #include "platform/directory_listing.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
+#include "samples/lab_number_search.h"
 #include "samples/record_reader.h"
 
 namespace {
@@ -62,31 +63,6 @@ void AskSampleFileName(PassFiles& files) {
   }
 }
 }  // namespace
-
-SearchResult SearchLabNumber(const std::string& labNumber) {
-  SearchResult result;
-  while (!SampleFileAtEnd()) {
-    const std::optional<std::string> item = ReadItem();
-    if (!item) {
-      result.pastEnd = true;
-      return result;
-    }
-    if (MatchLabNumber(*item, labNumber, result.firstField)) {
-      result.found = true;
-      return result;
-    }
-  }
-  return result;
-}
-
-bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
-  const std::size_t length = labNumber.size();
-  const bool atStart = item.size() >= length && UpperCase(item.substr(0, length)) == labNumber;
-  const bool afterOne = item.size() >= length + 1 && UpperCase(item.substr(1, length)) == labNumber;
-  if (!atStart && !afterOne) return false;
-  firstField = !item.empty() && item[0] == '$' ? item.substr(1, length) : item;
-  return true;
-}
 
 std::string FileDialogue(PassFiles& files) {
   AskSampleFileName(files);

@@ -1,9 +1,6 @@
 // The record loop of a pass and the end of the pass.
 #include "app/record_loop.h"
 
-#include <optional>
-#include <string_view>
-
 #include "analysis/record_analysis.h"
 #include "app/answers.h"
 #include "app/press_any_key.h"
@@ -101,20 +98,9 @@ void ProcessRecord(const PassContext& pass, const std::string& firstField, Recor
 }
 
 bool NextRecordStart(std::string& firstField) {
-  // The line end after a record's "$" reads as an empty item. With more of
-  // the file waiting behind it, it is passed over at once: ReadItem would
-  // take just these two bytes and give "".
-  const std::string_view waiting = SampleFileWaitingBytes();
-  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
-  while (!SampleFileAtEnd()) {
-    std::optional<std::string> item = ReadItem();
-    if (!item) StopProgram(PastEndText);
-    if (!item->empty()) {
-      firstField = std::move(*item);
-      return true;
-    }
-  }
-  return false;
+  const NextRecord next = ReadNextFirstField(firstField);
+  if (next == NextRecord::PastEnd) StopProgram(PastEndText);
+  return next == NextRecord::Found;
 }
 
 bool AskContinue() {

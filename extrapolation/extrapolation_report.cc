@@ -107,3 +107,7 @@ void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, Ext
   if (printed) PrinterReport(record, table, phrase);
   WaitIfAsked(wait);
 }
+
+void ExtrapolationPrinterReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType) {
+  PrinterReport(record, table, MethodRowOf(ExType).phrase);
+}

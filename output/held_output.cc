@@ -2,7 +2,10 @@
 #include "output/held_output.h"
 
 #include "output/printer_sink.h"
+#include "output/result_file_sink.h"
 #include "output/screen_sink.h"
 #include "platform/program_stop.h"
 
-void HandHeldOutputToTheStop() { SetHeldOutput({ScreenShowStopMessage, EndPrintJob, ScreenSendAtEnd}); }
+void HandHeldOutputToTheStop() {
+  SetHeldOutput({ScreenShowStopMessage, EndPrintJob, ScreenSendAtEnd, ResultFileSendWholeLines, false});
+}

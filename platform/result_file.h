@@ -10,6 +10,9 @@
 // The open sample file is never replaced: the program stops with
 // "Output file would overwrite the data file being read".
 void ResultFileCreate(std::string_view dosName);
+// The result lines go to standard output instead of a file (a pipe or a
+// device cannot be cut back after a failed write; what it took stays).
+void ResultFileUseStandardOutput();
 // Writes the bytes into the file now; with no file open they are dropped.
 // A failed write cuts the file back to what the previous sends put there,
 // closes it, and then stops the program ("Disk full" for a full disk).

@@ -23,11 +23,13 @@ struct ResultFileState {
   bool open = false;
   int descriptor = -1;
   off_t committed = 0;  // bytes the file holds from completed writes
+  bool standardOutput = false;
 };
 ResultFileState result;
 
 void CloseDescriptor() {
-  close(result.descriptor);
+  // Standard output stays open for whatever the program still writes there.
+  if (!result.standardOutput) close(result.descriptor);
   result = ResultFileState{};
 }
 
@@ -67,6 +69,15 @@ void ResultFileCreate(std::string_view dosName) {
   result = ResultFileState{};
   result.open = true;
   result.descriptor = descriptor;
+}
+
+void ResultFileUseStandardOutput() {
+  ResultFileClose();
+  signal(SIGXFSZ, SIG_IGN);
+  result = ResultFileState{};
+  result.open = true;
+  result.descriptor = STDOUT_FILENO;
+  result.standardOutput = true;
 }
 
 void ResultFileSend(std::string_view bytes) {

@@ -44,6 +44,7 @@ void WriteToStandardError(std::string_view message) {
   while (nextStep < 4) {
     switch (nextStep++) {
       case 0:
+        if (held.sendResultLines) held.sendResultLines();
         if (ResultFileIsOpen()) ResultFileClose();
         break;
       case 1:
@@ -67,7 +68,7 @@ void SetHeldOutput(const HeldOutput& output) { held = output; }
 
 void StopProgram(std::string_view message, int status) {
   if (held.showStopMessage) held.showStopMessage(message);
-  if (!StandardErrorIsTheScreen()) WriteToStandardError(message);
+  if (!held.shownOnStandardError && !StandardErrorIsTheScreen()) WriteToStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
 
