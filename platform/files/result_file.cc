@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -33,15 +35,30 @@ void CloseDescriptor() {
   result = ResultFileState{};
 }
 
-// Writes `bytes` out; on failure cuts off what part of them got in (where the
-// file allows it), closes the file and returns the system's error number.
+// The file's length to keep after a failed write of `bytes` (whole lines
+// sent together): the whole lines of them that got in stay, the part of a
+// line after them goes.
+off_t KeptLength(std::string_view bytes) {
+  struct stat status {};
+  if (fstat(result.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return result.committed;
+  const off_t gotIn = status.st_size - result.committed;
+  if (gotIn <= 0) return result.committed;
+  const std::string_view in = bytes.substr(0, std::min(bytes.size(), static_cast<std::size_t>(gotIn)));
+  const std::size_t lastLineEnd = in.rfind('\n');
+  return lastLineEnd == std::string_view::npos ? result.committed
+                                               : result.committed + static_cast<off_t>(lastLineEnd + 1);
+}
+
+// Writes `bytes` out; on failure cuts off the part of a line that got in
+// (where the file allows it), closes the file and returns the system's error
+// number.
 int WriteOut(std::string_view bytes) {
   const int errorNumber = WriteAllBytes(result.descriptor, bytes);
   if (errorNumber == 0) {
     result.committed += static_cast<off_t>(bytes.size());
     return 0;
   }
-  if (ftruncate(result.descriptor, result.committed) != 0) {
+  if (ftruncate(result.descriptor, KeptLength(bytes)) != 0) {
     // A device or pipe cannot be cut back; what it took stays taken.
   }
   CloseDescriptor();
