@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "samples/decimal_number.h"
 
 namespace {
@@ -12,8 +12,8 @@ namespace {
 std::string AskItem(std::string_view prompt, bool number, double* value) {
   for (;;) {
     PrintText(OutputChannel::Screen, prompt, false);
-    ConsoleFlush();
-    const AnswerItem answer = ParseAnswer(ConsoleReadLine());
+    ScreenFlush();
+    const AnswerItem answer = ParseAnswer(ScreenReadLine());
     if (answer.oneItem && (!number || ParseNumberAnswer(answer.text, *value))) return answer.text;
     PrintText(OutputChannel::Screen, "Redo from start");
   }

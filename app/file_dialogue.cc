@@ -7,10 +7,11 @@
 
 #include "app/answers.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/directory_listing.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
+#include "samples/lab_number_search.h"
 #include "samples/record_reader.h"
 
 namespace {
@@ -63,31 +64,6 @@ void AskSampleFileName(PassFiles& files) {
 }
 }  // namespace
 
-SearchResult SearchLabNumber(const std::string& labNumber) {
-  SearchResult result;
-  while (!SampleFileAtEnd()) {
-    const std::optional<std::string> item = ReadItem();
-    if (!item) {
-      result.pastEnd = true;
-      return result;
-    }
-    if (MatchLabNumber(*item, labNumber, result.firstField)) {
-      result.found = true;
-      return result;
-    }
-  }
-  return result;
-}
-
-bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
-  const std::size_t length = labNumber.size();
-  const bool atStart = item.size() >= length && UpperCase(item.substr(0, length)) == labNumber;
-  const bool afterOne = item.size() >= length + 1 && UpperCase(item.substr(1, length)) == labNumber;
-  if (!atStart && !afterOne) return false;
-  firstField = !item.empty() && item[0] == '$' ? item.substr(1, length) : item;
-  return true;
-}
-
 std::string FileDialogue(PassFiles& files) {
   AskSampleFileName(files);
   for (;;) {
@@ -97,7 +73,7 @@ std::string FileDialogue(PassFiles& files) {
     files.DataFileName = UpperCase(files.DataFileName);
     const std::string fullName = files.DataDrive + files.DataPath + files.DataFileName;
     PrintTexts("Attempting to open ", fullName);
-    ConsoleFlush();
+    ScreenFlush();
     SampleFileOpen(fullName);
     const SearchResult search = SearchLabNumber(files.LabNumber);
     if (search.pastEnd) StopProgram(PastEndText);
@@ -106,7 +82,7 @@ std::string FileDialogue(PassFiles& files) {
       PrintTexts(" Found ", search.firstField);
       return search.firstField;
     }
-    ConsoleBeep();
+    ScreenBeep();
     PrintBlankLine(Screen);
     PrintTexts(" Did NOT find ", files.LabNumber);
     PrintText(Screen, " Please try again with another Lab Number.");

@@ -7,12 +7,14 @@
 #include "app/options_dialogue.h"
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
+#include "output/held_output.h"
 #include "output/version.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
 #include "results/statistics_file.h"
 
 int main(int argc, char* argv[]) {
+  HandHeldOutputToTheStop();
   const CommandLine line = ParseCommandLine(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "grainsize: %s\nTry 'grainsize --help'.\n", line.error.c_str());

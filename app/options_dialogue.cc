@@ -9,8 +9,8 @@
 #include "app/answers.h"
 #include "app/press_any_key.h"
 #include "output/channel.h"
+#include "output/screen_sink.h"
 #include "output/version.h"
-#include "platform/console.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
@@ -77,7 +77,7 @@ void ShowDerivedValues(const SmallestMeasurableClass& smallest) {
 }  // namespace
 
 PassContext OptionsDialogue() {
-  ConsoleClear();
+  ScreenClear();
   PassContext pass;
   Banner();
   pass.PrintedOutput = AskPrintedOutput();

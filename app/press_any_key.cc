@@ -2,7 +2,7 @@
 #include "app/press_any_key.h"
 
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 
 namespace {
 constexpr char Prompt[] = "Press any key to continue.";
@@ -11,12 +11,12 @@ static_assert(sizeof Prompt == sizeof PromptEraser);
 }  // namespace
 
 void PressAnyKey() {
-  const int row = ConsoleRow();
-  const int column = ConsoleColumn();
+  const int row = ScreenRow();
+  const int column = ScreenColumn();
   PrintText(OutputChannel::Screen, Prompt, false);
-  ConsoleFlush();
-  ConsoleWaitKey();
-  ConsoleSetCursor(row, column);
-  ConsoleWrite(PromptEraser);
-  ConsoleSetCursor(row, column);
+  ScreenFlush();
+  ScreenWaitKey();
+  ScreenSetCursor(row, column);
+  ScreenWrite(PromptEraser);
+  ScreenSetCursor(row, column);
 }

@@ -1,9 +1,6 @@
 // The record loop of a pass and the end of the pass.
 #include "app/record_loop.h"
 
-#include <optional>
-#include <string_view>
-
 #include "analysis/record_analysis.h"
 #include "app/answers.h"
 #include "app/press_any_key.h"
@@ -11,8 +8,8 @@
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
 #include "output/channel.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -58,10 +55,10 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
 }
 
 void EndOfPass() {
-  ConsoleClear();
+  ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
-  PrinterClose();
+  EndPrintJob();
   PrintBlankLine(Screen);
   PrintText(Screen, "End of File");
 }
@@ -103,20 +100,9 @@ void ProcessRecord(const PassContext& pass, const std::string& firstField, Recor
 }
 
 bool NextRecordStart(std::string& firstField) {
-  // The line end after a record's "$" reads as an empty item. With more of
-  // the file waiting behind it, it is passed over at once: ReadItem would
-  // take just these two bytes and give "".
-  const std::string_view waiting = SampleFileWaitingBytes();
-  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
-  while (!SampleFileAtEnd()) {
-    std::optional<std::string> item = ReadItem();
-    if (!item) StopProgram(PastEndText);
-    if (!item->empty()) {
-      firstField = std::move(*item);
-      return true;
-    }
-  }
-  return false;
+  const NextRecord next = ReadNextFirstField(firstField);
+  if (next == NextRecord::PastEnd) StopProgram(PastEndText);
+  return next == NextRecord::Found;
 }
 
 bool AskContinue() {

@@ -4,7 +4,7 @@
 
 #include "app/answers.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "platform/dos_names.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
@@ -42,7 +42,7 @@ void ResultFileDialogue(PassContext& pass) {
                         {TextItem(files.OutputFileName), Separator::EndOfLine}});
     PrintText(Screen, "!!!!!!!!!! File Name too Long !!!!!!!!!!");
     PrintText(Screen, "You must specify a new output file Path/Name!");
-    ConsoleBeep();
+    ScreenBeep();
   } else {
     PrintText(Screen, "Output data will be written to the following Path/File,");
     PrintText(Screen, "unless you enter another complete pathname.");
@@ -58,7 +58,7 @@ void ResultFileDialogue(PassContext& pass) {
   PrintPlain(Screen, {{TextItem("Attempting to open "), Separator::Semicolon},
                       {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
-  ConsoleFlush();
+  ScreenFlush();
   RefuseTheStatisticsFile(files);
   ResultFileCreate(files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);

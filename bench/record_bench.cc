@@ -13,7 +13,9 @@
 #include "app/record_loop.h"
 #include "bench/sample_records.h"
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/held_output.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -48,7 +50,7 @@ struct ScreenToNull {
     close(null);
   }
   ~ScreenToNull() {
-    ConsoleFlush();
+    ScreenFlush();
     dup2(saved, STDOUT_FILENO);
     close(saved);
   }
@@ -59,6 +61,7 @@ void BM_WholeRecord(benchmark::State& state) {
   if (!mkdtemp(scratch)) std::abort();
   const std::string resultPath = std::string(scratch) + "/RESULT.PG";
   const std::string bytes = RepeatedExampleRecords(RecordsPerFile);
+  HandHeldOutputToTheStop();
   const PassContext pass = BenchPass();
   PrinterSetDestination("/dev/null");
   {
@@ -83,7 +86,7 @@ void BM_WholeRecord(benchmark::State& state) {
     }
   }
   ResultFileClose();
-  PrinterClose();
+  EndPrintJob();
   SampleFileClose();
   std::remove(resultPath.c_str());
   rmdir(scratch);

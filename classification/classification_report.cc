@@ -30,6 +30,11 @@ constexpr ReportLayout PrinterLayout = {
     "                  Total = ###.##",
     "     Revised Classification:  "};
 
+// The recorded percents, rows gravel to clay.
+void ReadRecordedPercents(const SampleRecord& record, double recorded[4]) {
+  for (int row = 0; row < 4; ++row) recorded[row] = FieldValue(record.field[RecordedFields[row]]);
+}
+
 void WriteReport(OutputChannel channel, const ReportLayout& layout, const double recorded[4],
                  const ClassPercentages& percentages, const char* verbalEquivalent) {
   const double revised[4] = {percentages.gravel, percentages.sand, percentages.silt,
@@ -62,11 +67,18 @@ void ClassPercentagesAnnouncement() {
 
 void ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
                           const char* verbalEquivalent, bool printed) {
-  // The recorded percents, rows gravel to clay: read once for both reports.
+  // Read once for both reports.
   double recorded[4];
-  for (int row = 0; row < 4; ++row) recorded[row] = FieldValue(record.field[RecordedFields[row]]);
+  ReadRecordedPercents(record, recorded);
   WriteReport(OutputChannel::Screen, ScreenLayout, recorded, percentages, verbalEquivalent);
   if (printed) WriteReport(OutputChannel::Printer, PrinterLayout, recorded, percentages, verbalEquivalent);
+}
+
+void ClassificationPrinterReport(const SampleRecord& record, const ClassPercentages& percentages,
+                                 const char* verbalEquivalent) {
+  double recorded[4];
+  ReadRecordedPercents(record, recorded);
+  WriteReport(OutputChannel::Printer, PrinterLayout, recorded, percentages, verbalEquivalent);
 }
 
 void PlotWorkingCurve(const WorkingCurve& curve, KeyWait wait) {

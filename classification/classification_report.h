@@ -12,6 +12,9 @@ void ClassPercentagesAnnouncement();
 // the verbal class.
 void ClassificationReport(const SampleRecord& record, const ClassPercentages& percentages,
                           const char* verbalEquivalent, bool printed);
+// The printer's part alone, as the report prints it.
+void ClassificationPrinterReport(const SampleRecord& record, const ClassPercentages& percentages,
+                                 const char* verbalEquivalent);
 // The text plot of the curve from 0 to its largest value + 1.5, `wait`
 // called before every 20th line. A count above the curve's 32 values plots 32.
 void PlotWorkingCurve(const WorkingCurve& curve, KeyWait wait);

@@ -18,8 +18,8 @@ struct Mode {
   double phi = 0;
   double frequency = 0;
 };
-// The modes of a curve in class order. A mode skips the class after it, so
-// 32 points hold at most 16.
+// The modes of a curve in class order. A mode needs a rise and a fall, and
+// the class after it is skipped, so 32 points hold at most 10.
 struct ModeList {
   int count = 0;
   Mode modes[16];

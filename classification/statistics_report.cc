@@ -32,6 +32,15 @@ void ShowMoments(OutputChannel channel, const GrainSizeStatistics& statistics) {
 }
 }  // namespace
 
+void StatisticsPrinterReport(const GrainSizeStatistics& statistics) {
+  PrintBlankLine(OutputChannel::Printer);
+  PrintText(OutputChannel::Printer, "     Revised Statistics");
+  ShowStatistic(OutputChannel::Printer, "Median", statistics.median);
+  ShowMoments(OutputChannel::Printer, statistics);
+  NewPrinterPage();
+}
+
+// The screen's and the printer's lines go out in turns, as they always have.
 void StatisticsReport(const ModeList& modes, const GrainSizeStatistics& statistics, bool printed) {
   PrintText(OutputChannel::Screen, "Revised Statistics");
   if (printed) {

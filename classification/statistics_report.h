@@ -7,3 +7,6 @@
 // prints the heading and the statistics and starts a new page. A mode whose
 // values are not finite is not shown.
 void StatisticsReport(const ModeList& modes, const GrainSizeStatistics& statistics, bool printed);
+// The printer's part alone: the heading, the median and the moment measures,
+// and the new page.
+void StatisticsPrinterReport(const GrainSizeStatistics& statistics);

@@ -3,8 +3,8 @@
 #include "extrapolation/extrapolation_report.h"
 
 #include "output/channel.h"
+#include "output/screen_sink.h"
 #include "output/version.h"
-#include "platform/console.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
@@ -45,7 +45,7 @@ void PrintRows(OutputChannel channel, const Picture& picture, const SizeTable& t
 void ScreenReport(const SampleRecord& record, const SizeTable& table, const char* phrase, KeyWait wait) {
   PrintBlankLine(Screen);
   WaitIfAsked(wait);
-  ConsoleClear();
+  ScreenClear();
   PrintText(Screen, "                      ZARN   Pelotra");
   PrintText(Screen, "               Ombrel   Version ", false);
   PrintText(Screen, VersionText);
@@ -106,4 +106,8 @@ void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, Ext
   ScreenReport(record, table, phrase, wait);
   if (printed) PrinterReport(record, table, phrase);
   WaitIfAsked(wait);
+}
+
+void ExtrapolationPrinterReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType) {
+  PrinterReport(record, table, MethodRowOf(ExType).phrase);
 }

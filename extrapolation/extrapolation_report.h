@@ -14,3 +14,5 @@ void ExtensionAnnouncement(ExtrapolationMethod ExType);
 // when printed, on the printer. `wait` is called at the report's three pauses.
 void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType,
                          bool printed, KeyWait wait);
+// The printer's part alone, as the report prints it.
+void ExtrapolationPrinterReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType);

@@ -1,6 +1,6 @@
-// The three output channels: where their characters go, their columns, the
-// print zones, the screen's line-width rule, and the plain and picture
-// statements. Picture statements are made in the platforms' own buffers,
+// The plain and picture statements on the three output channels, the print
+// zones and the screen's line-width rule; each channel's bytes and column
+// are kept by its sink (screen_sink, printer_sink, result_file_sink). Picture statements are made in the sinks' own buffers,
 // plain numbers in one reused buffer, so the record loop is free of
 // allocations once it has warmed up.
 #include "output/channel.h"
@@ -9,10 +9,10 @@
 
 #include "output/picture.h"
 #include "output/plain_number.h"
+#include "output/printer_sink.h"
+#include "output/result_file_sink.h"
+#include "output/screen_sink.h"
 #include "platform/console.h"
-#include "platform/control_characters.h"
-#include "platform/printer.h"
-#include "platform/result_file.h"
 
 namespace {
 
@@ -22,9 +22,6 @@ constexpr int ZoneWidth = 14;
 constexpr int PrinterWidth = 80;
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ZoneBlanks = "              ";  // ZoneWidth blanks
-
-int printerColumn = 0;
-int resultFileColumn = 0;
 
 // The width of a channel's line, 0 for none.
 int LineWidth(OutputChannel channel) {
@@ -36,69 +33,49 @@ int LineWidth(OutputChannel channel) {
   return 0;
 }
 
-// Texts of a sample file may hold control characters, which a printer would
-// take as commands (a form feed, an escape sequence): each is printed as a
-// blank. The line ends and page breaks of the reports are sent apart, as
-// they stand.
-void MakePrintable(std::string& text, std::size_t from = 0) {
-  BlankControlCharacters(text.data() + from, text.size() - from);
-}
-
-// The buffer of a channel's platform, which a picture statement is made in
+// The buffer of a channel's sink, which a picture statement is made in
 // straight away (no copy on the way): the printer and the result file take
-// a line and its line end in one write.
-std::string& PlatformBuffer(OutputChannel channel) {
+// a line and its line end in one go.
+std::string& SinkBuffer(OutputChannel channel) {
   switch (channel) {
-    case OutputChannel::Screen: return ConsoleBuffer();
-    case OutputChannel::Printer: return PrinterBuffer();
-    case OutputChannel::ResultFile: return ResultFileBuffer();
+    case OutputChannel::Screen: return ScreenBuffer();
+    case OutputChannel::Printer: return ThePrinter.held;
+    case OutputChannel::ResultFile: return TheResultFile.held;
   }
-  return ResultFileBuffer();
-}
-
-// Bytes to the printer or the result file as they stand.
-void Send(OutputChannel channel, std::string_view bytes) {
-  if (channel == OutputChannel::Printer) {
-    PrinterWrite(bytes);
-    printerColumn += static_cast<int>(bytes.size());
-  } else {
-    ResultFileWrite(bytes);
-    resultFileColumn += static_cast<int>(bytes.size());
-  }
+  return TheResultFile.held;
 }
 
 // Text known to hold no control character goes as it stands.
 void WritePrintable(OutputChannel channel, std::string_view text) {
-  if (channel == OutputChannel::Screen)
-    ConsoleWritePrintable(text);
-  else
-    Send(channel, text);
+  switch (channel) {
+    case OutputChannel::Screen: ScreenWritePrintable(text); break;
+    case OutputChannel::Printer: PrinterWritePrintable(text); break;
+    case OutputChannel::ResultFile: ResultFileWrite(text); break;
+  }
 }
 
+// Texts of a sample file may hold control characters: the screen and the
+// printer show each as a blank, the result file takes them as they are.
 void Write(OutputChannel channel, std::string_view text) {
-  if (channel == OutputChannel::Screen) {
-    ConsoleWrite(text);
-  } else if (channel == OutputChannel::Printer && HasControlCharacter(text)) {
-    std::string shown(text);
-    MakePrintable(shown);
-    Send(channel, shown);
-  } else {
-    Send(channel, text);
+  switch (channel) {
+    case OutputChannel::Screen: ScreenWrite(text); break;
+    case OutputChannel::Printer: PrinterWriteText(text); break;
+    case OutputChannel::ResultFile: ResultFileWrite(text); break;
   }
 }
 
 // What follows the line end written last: the column back at 0, and a
-// result line flushed whole before the program goes on.
+// result line sent whole before the program goes on.
 void LineEnded(OutputChannel channel) {
   switch (channel) {
     case OutputChannel::Screen:
       break;
     case OutputChannel::Printer:
-      printerColumn = 0;
+      ThePrinter.column = 0;
+      PrinterStatementWritten();
       break;
     case OutputChannel::ResultFile:
-      ResultFileFlush();
-      resultFileColumn = 0;
+      ResultFileLineEnded();
       break;
   }
 }
@@ -106,23 +83,28 @@ void LineEnded(OutputChannel channel) {
 // A line of the printer or the result file: the text and the line end
 // appended in one go.
 void SendLine(OutputChannel channel, std::string_view text) {
-  std::string& out = PlatformBuffer(channel);
+  std::string& out = SinkBuffer(channel);
   out.append(text);
   out.append(LineEnd);
   LineEnded(channel);
-  if (channel == OutputChannel::Printer) PrinterWritten();
 }
 
 void EndLine(OutputChannel channel) {
-  if (channel == OutputChannel::Screen) {
-    ConsoleNewLine();
-    return;
+  switch (channel) {
+    case OutputChannel::Screen:
+      ScreenNewLine();
+      return;
+    case OutputChannel::Printer:
+      ThePrinter.held.append(LineEnd);
+      break;
+    case OutputChannel::ResultFile:
+      TheResultFile.held.append(LineEnd);
+      break;
   }
-  Send(channel, LineEnd);
   LineEnded(channel);
 }
 
-// The text appended to the platform buffer from `from` on, the line ended
+// The text appended to the sink's buffer from `from` on, the line ended
 // when asked, taken as written.
 // Text sure to hold no control character is not looked through for one.
 void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, bool endLine,
@@ -130,27 +112,33 @@ void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, b
   switch (channel) {
     case OutputChannel::Screen:
       if (mayHoldControlCharacter) {
-        ConsoleWritten(from);
-        if (endLine) ConsoleNewLine();
+        ScreenWritten(from);
+        if (endLine) ScreenNewLine();
       } else if (endLine) {
-        ConsoleWrittenPrintableLine(from);
+        ScreenWrittenPrintableLine(from);
       } else {
-        ConsoleWrittenPrintable(from);
+        ScreenWrittenPrintable(from);
       }
       return;
     case OutputChannel::Printer:
-      if (mayHoldControlCharacter) MakePrintable(out, from);
-      printerColumn += static_cast<int>(out.size() - from);
-      break;
+      if (mayHoldControlCharacter) PrinterBlankControlCharacters(from);
+      if (endLine) {
+        out.append(LineEnd);
+        ThePrinter.column = 0;
+      } else {
+        ThePrinter.column += static_cast<int>(out.size() - from);
+      }
+      PrinterStatementWritten();
+      return;
     case OutputChannel::ResultFile:
-      resultFileColumn += static_cast<int>(out.size() - from);
-      break;
+      if (endLine) {
+        out.append(LineEnd);
+        ResultFileLineEnded();
+      } else {
+        TheResultFile.column += static_cast<int>(out.size() - from);
+      }
+      return;
   }
-  if (endLine) {
-    out.append(LineEnd);
-    LineEnded(channel);
-  }
-  if (channel == OutputChannel::Printer) PrinterWritten();
 }
 
 // The "," separator: blanks up to the next zone, or the line end when the
@@ -169,8 +157,8 @@ void NextZone(OutputChannel channel) {
 // holds something starts a new line.
 void MakeRoomOnScreen(OutputChannel channel, std::size_t length) {
   if (channel != OutputChannel::Screen) return;
-  int column = ConsoleColumn();
-  if (column > 0 && static_cast<int>(length) > ScreenWidth - column) ConsoleNewLine();
+  int column = ScreenColumn();
+  if (column > 0 && static_cast<int>(length) > ScreenWidth - column) ScreenNewLine();
 }
 
 std::string& StatementBuffer() {
@@ -210,7 +198,7 @@ void PrintPlain(OutputChannel channel, std::initializer_list<PlainItem> items) {
 
 void PrintPicture(OutputChannel channel, const Picture& picture, const PrintItem* items,
                   std::size_t count, bool endLine) {
-  std::string& out = PlatformBuffer(channel);
+  std::string& out = SinkBuffer(channel);
   const std::size_t from = out.size();
   const bool mayHoldControlCharacter = AppendPicture(out, picture, items, count);
   PictureWritten(channel, out, from, endLine, mayHoldControlCharacter);
@@ -233,33 +221,33 @@ void PrintText(OutputChannel channel, PrintableText text, bool endLine) {
     if (endLine)
       SendLine(channel, text.text);
     else
-      Send(channel, text.text);
+      WritePrintable(channel, text.text);
     return;
   }
   MakeRoomOnScreen(channel, text.text.size());
   if (endLine)
-    ConsoleWritePrintableLine(text.text);
+    ScreenWritePrintableLine(text.text);
   else
-    ConsoleWritePrintable(text.text);
+    ScreenWritePrintable(text.text);
 }
 
 void PrintBlankLine(OutputChannel channel) { EndLine(channel); }
 
 void NewPrinterPage() {
-  PrinterWrite("\f");
+  PrinterWritePrintable("\f");
   EndLine(OutputChannel::Printer);
 }
 
 int ChannelColumn(OutputChannel channel) {
   switch (channel) {
-    case OutputChannel::Screen: return ConsoleColumn();
-    case OutputChannel::Printer: return printerColumn;
-    case OutputChannel::ResultFile: return resultFileColumn;
+    case OutputChannel::Screen: return ScreenColumn();
+    case OutputChannel::Printer: return ThePrinter.column;
+    case OutputChannel::ResultFile: return TheResultFile.column;
   }
   return 0;
 }
 
 void ResetChannelColumn(OutputChannel channel) {
-  if (channel == OutputChannel::Printer) printerColumn = 0;
-  if (channel == OutputChannel::ResultFile) resultFileColumn = 0;
+  if (channel == OutputChannel::Printer) ThePrinter.column = 0;
+  if (channel == OutputChannel::ResultFile) ResultFileStartAgain();
 }

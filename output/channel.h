@@ -11,7 +11,7 @@
 
 #include "output/picture.h"
 #include "output/print_item.h"
-#include "platform/control_characters.h"
+#include "output/control_characters.h"
 
 enum class OutputChannel { Screen, Printer, ResultFile };
 
@@ -55,8 +55,9 @@ void PrintBlankLine(OutputChannel channel);
 // The new printer page: 12, 13, 10.
 void NewPrinterPage();
 // The current column of a channel, 0 at the start of a line (the screen's is
-// the console's cursor column).
+// the screen sink's cursor column).
 int ChannelColumn(OutputChannel channel);
 // A channel that is opened anew (the result file) starts at column 0; the
-// screen's column belongs to the console and is left alone.
+// screen's column belongs to its cursor and is left alone. The result file's
+// sink also drops a line the file before left unfinished.
 void ResetChannelColumn(OutputChannel channel);

@@ -7,7 +7,7 @@
 
 #include "output/numeric_field.h"
 #include "output/plain_number.h"
-#include "platform/control_characters.h"
+#include "output/control_characters.h"
 
 namespace {
 

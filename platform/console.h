@@ -1,13 +1,14 @@
-// The operator's screen and keyboard: an 80-column screen whose row and
-// column this layer keeps itself, whatever the width of the real terminal.
-// On a terminal it uses VT100/ANSI controls; when standard input is a file or
-// a pipe the program is driven by it as by a keyboard and every answer read is
-// echoed after its prompt, so the screen stream shows what a terminal would.
+// The operator's terminal: the bytes of the screen sent to standard output,
+// the controls that clear it, move its cursor and beep, and the keyboard.
+// The screen's text, its column and its wrap at column 80 belong to the
+// output layer (output/screen_sink.h); this layer only sends what it is given
+// and follows where the terminal's rows scroll to. When standard input is a
+// file or a pipe the program is driven by it as by a keyboard.
 #pragma once
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+// The screen is 80 columns wide, whatever the width of the real terminal.
 constexpr int ScreenWidth = 80;
 
 // Decides once whether standard input is a terminal, installs the handlers
@@ -16,42 +17,46 @@ constexpr int ScreenWidth = 80;
 // the old machine did); a question has the terminal's own echo and editing.
 void ConsoleStart();
 
-// Writes printable text at the cursor. Text that reaches column 80 runs on
-// into the next line (the wrap happens when the next character arrives).
-void ConsoleWrite(std::string_view text);
-// The same for text known to hold no control character (the program's own
-// texts): it is not looked through for one.
-void ConsoleWritePrintable(std::string_view text);
-// The same, then the line ended as ConsoleNewLine ends it, in one call.
-void ConsoleWritePrintableLine(std::string_view text);
-// The same without a copy: the screen's buffer, for the caller to append
-// text to, and then ConsoleWritten with the buffer's size before, which
-// takes the text appended as ConsoleWrite takes its text.
-std::string& ConsoleBuffer();
-void ConsoleWritten(std::size_t from);
-// The same for text known to hold no control character: it is not looked
-// through for one.
-void ConsoleWrittenPrintable(std::size_t from);
-// The same, then the line ended as ConsoleNewLine ends it: the commonest
-// statement of a report in one call.
-void ConsoleWrittenPrintableLine(std::size_t from);
-// Ends the line: the cursor moves to column 0 of the next row.
-void ConsoleNewLine();
-// Clears the screen and puts the cursor at row 1, column 0.
-void ConsoleClear();
-// The cursor: rows from 1, columns from 0 (0 is the start of a line).
-int ConsoleRow();
-int ConsoleColumn();
-void ConsoleSetCursor(int row, int column);
-void ConsoleBeep();
+// Sends the bytes to standard output as they stand. False when it cannot
+// take them; every later send then drops its bytes and fails too, and
+// ConsoleError says why.
+bool ConsoleSend(std::string_view bytes);
+const char* ConsoleError();
+
+// The rows of the screen, counted by the output layer from the last clear,
+// are found again on a terminal whose rows scroll away at its last line:
+// it reports the `count` line ends it has written since its last report,
+// before each send and each cursor control.
+void ConsoleLinesEnded(int count);
+// Each control is appended to `bytes`, the screen's bytes not yet sent, so it
+// reaches the terminal in its place among them.
+// The clear: the cursor at row 1, column 0 of an empty screen.
+void ConsoleAppendClear(std::string& bytes);
+// The cursor to `row` (from 1) and `column` (0 to 79), from the row
+// `fromRow` where it stands.
+void ConsoleAppendCursor(std::string& bytes, int fromRow, int row, int column);
+void ConsoleAppendBeep(std::string& bytes);
+
 // Waits for one key without echo and discards it; a multi-byte key (an arrow,
 // a function key) counts as one. At the end of standard input the program
-// stops with a message on standard error and a non-zero status.
+// stops with a message on standard error and a non-zero status. The screen
+// is sent before the wait by the caller.
 void ConsoleWaitKey();
-// Reads one typed line (without its line end); the cursor then stands at the
-// start of the next line. Stops the program at the end of standard input.
-std::string ConsoleReadLine();
-// Sends buffered screen output to the terminal.
-void ConsoleFlush();
+
+// What the screen has shown of a typed line, for the output layer to follow.
+enum class TypedLineEcho {
+  Terminal,               // the terminal echoed `echoed` characters and the line end
+  TerminalWithoutLineEnd, // the same, but input ended before the line end
+  NotShown,               // from a file or a pipe: the screen shows `shown`, then a line end
+};
+struct TypedLine {
+  std::string text;  // without its line end
+  TypedLineEcho echo = TypedLineEcho::NotShown;
+  int echoed = 0;
+  std::string shown;  // the text as a terminal's echo shows it, a control code as ^X
+};
+// Reads one typed line. Stops the program at the end of standard input
+// before any text.
+TypedLine ConsoleReadLine();
 // Puts the terminal back as it was found (idempotent).
 void ConsoleRestore();

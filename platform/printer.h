@@ -1,20 +1,20 @@
 // The printer: a character stream to the system's print spooler (`lp`), to a
-// file (appended to) or to a command's standard input (`|command`). It is
-// opened at the first byte of a pass and closed at the end of the pass, so
-// each pass is one print job. Any failure stops the program with a message
-// naming the printer and the reason; printed output is never dropped.
+// file (appended to) or to a command's standard input (`|command`), one print
+// job per pass. The output layer (output/printer_sink.h) holds the printed
+// bytes, their column and their control characters; this layer starts the
+// job, sends bytes to it and ends it. Any failure stops the program with a
+// message naming the printer and the reason; printed output is never dropped.
 #pragma once
 #include <string>
 #include <string_view>
 
 // DEST from --printer: a file name, or "|command". Empty means `lp`.
 void PrinterSetDestination(const std::string& destination);
-// Writes bytes as they stand (the caller supplies CR LF and form feeds).
-void PrinterWrite(std::string_view bytes);
-// The same without a copy: the bytes not yet sent, for the caller to append
-// to, and PrinterWritten() after each statement appended, which opens the
-// job at the first byte and sends the bytes on when they fill the buffer.
-std::string& PrinterBuffer();
-void PrinterWritten();
+// Starts the print job of this pass: called at its first printed byte, so a
+// pass that prints nothing starts no job.
+void PrinterOpen();
+// Sends bytes to the job as they stand (the caller supplies CR LF and form
+// feeds). With no job (one that failed) they are dropped.
+void PrinterSend(std::string_view bytes);
 // Ends the print job of this pass, if one was started.
 void PrinterClose();

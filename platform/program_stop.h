@@ -8,3 +8,22 @@
 [[noreturn]] void StopProgram(std::string_view message, int status = 1);
 // Ends the program after output the caller has already shown.
 [[noreturn]] void EndProgram(int status);
+
+// The screen's, the printer's and the result file's bytes are held by the
+// output layer above this one, and only it knows the screen's column; a
+// stop, which may come from anywhere, still has to send them. The program
+// hands over these steps of the end before it starts (output/held_output.h).
+struct HeldOutput {
+  // The screen: a stop's message on a line of its own, everything sent.
+  void (*showStopMessage)(std::string_view message);
+  // The printer: its bytes sent to the job, then the job ended.
+  void (*endPrintJob)();
+  // The screen: everything sent. It never stops the program.
+  void (*sendScreen)();
+  // The result file: the whole lines held sent, before the file is closed.
+  void (*sendResultLines)();
+  // The message shown has gone to standard error already (a front end
+  // without a screen), so the stop does not write it there again.
+  bool shownOnStandardError = false;
+};
+void SetHeldOutput(const HeldOutput& held);

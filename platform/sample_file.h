@@ -7,6 +7,9 @@
 // ("File not found", "Path not found", "Is a directory", ...) when it cannot
 // be opened. A read error later on stops the program with the system's text.
 void SampleFileOpen(std::string_view dosName);
+// Opens the file of that path on this system, as it stands. Returns "", or
+// the system's text when it cannot be opened (nothing is then open).
+std::string SampleFileOpenPath(const std::string& path);
 // Reads from bytes in memory instead of a file (tests, fuzzing).
 void SampleFileOpenBytes(std::string bytes);
 // The next byte (0 to 255) and moves on, or -1 at the end of the file.
@@ -20,6 +23,16 @@ bool SampleFileAtEnd();
 std::string_view SampleFileWaitingBytes();
 // Takes the first `count` of the waiting bytes (at most as many as there are).
 void SampleFileTake(std::size_t count);
+// The line (from 1) of the next byte to be read: the line ends (line feeds)
+// before it, plus one. The lines are counted only as far as asked.
+long SampleFileLine();
+// How far the reading has come: bytes taken of the file, and its size (0
+// when it is not known, as for bytes in memory or a pipe).
+struct SampleFileProgress {
+  long long read = 0;
+  long long size = 0;
+};
+SampleFileProgress SampleFileProgressNow();
 void SampleFileClose();
 bool SampleFileIsOpen();
 // True when `path` (a name on this system) is the open sample file itself,

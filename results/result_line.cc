@@ -107,6 +107,5 @@ bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis,
   WriteOwnWordItem(MethodRowOf(ExType).resultWord);
   PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
-  ResultFileFlush();
   return true;
 }

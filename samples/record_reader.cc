@@ -222,6 +222,24 @@ bool ReadFieldAfter(FetchedBytes& bytes, std::string& field) {
 }
 }  // namespace
 
+NextRecord ReadNextFirstField(std::string& firstField, long* line) {
+  // The line end after a record's "$" reads as an empty item. With more of
+  // the file waiting behind it, it is passed over at once: ReadItem would
+  // take just these two bytes and give "".
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
+  while (!SampleFileAtEnd()) {
+    if (line != nullptr) *line = SampleFileLine();
+    std::optional<std::string> item = ReadItem();
+    if (!item) return NextRecord::PastEnd;
+    if (!item->empty()) {
+      firstField = std::move(*item);
+      return NextRecord::Found;
+    }
+  }
+  return NextRecord::EndOfFile;
+}
+
 std::optional<std::string> ReadItem() {
   const std::string_view waiting = SampleFileWaitingBytes();
   if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {

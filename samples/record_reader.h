@@ -19,6 +19,13 @@ inline constexpr char PastEndText[] = "Input past end of file";
 // blanks up to the end is no item (the program then stops with PastEndText).
 std::optional<std::string> ReadItem();
 
+// After a record: the empty items passed over to the first field of the
+// next record (Found, with it in `firstField` and, when asked, the line it
+// begins on in `line`), or the end of the file, or an item of nothing but
+// blanks up to the end (PastEnd).
+enum class NextRecord { Found, EndOfFile, PastEnd };
+NextRecord ReadNextFirstField(std::string& firstField, long* line = nullptr);
+
 // How a record read ended: whole (its "$" in field 68), with its "$" in
 // another field (the program then ends after MisplacedEndMarkerReport), or
 // at the end of the file inside the record (it stops with PastEndText).

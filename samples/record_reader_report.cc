@@ -2,14 +2,14 @@
 #include "samples/record_reader_report.h"
 
 #include "output/channel.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 
 void MisplacedEndMarkerReport() {
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
   PrintText(OutputChannel::Screen, "End of Record Character ($) NOT IN PROPER LOCATION");
   PrintText(OutputChannel::Screen, "Aborting Program");
-  for (int beep = 0; beep < 3; ++beep) ConsoleBeep();
+  for (int beep = 0; beep < 3; ++beep) ScreenBeep();
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
 }

@@ -6,11 +6,13 @@
 void SizeTableReport(SizeTableCheck check, bool printed) {
   PrintBlankLine(OutputChannel::Screen);
   if (check == SizeTableCheck::Accepted) return;
-  const char* message = SizeTableCheckMessage(check);
-  PrintCheckedText(OutputChannel::Screen, message, true);
+  PrintCheckedText(OutputChannel::Screen, SizeTableCheckMessage(check), true);
   PrintBlankLine(OutputChannel::Screen);
-  if (printed) {
-    PrintCheckedText(OutputChannel::Printer, message, true);
-    PrintBlankLine(OutputChannel::Printer);
-  }
+  if (printed) SizeTablePrinterReport(check);
+}
+
+void SizeTablePrinterReport(SizeTableCheck check) {
+  if (check == SizeTableCheck::Accepted) return;
+  PrintCheckedText(OutputChannel::Printer, SizeTableCheckMessage(check), true);
+  PrintBlankLine(OutputChannel::Printer);
 }

@@ -1,5 +1,5 @@
-// The result file: buffered in memory, written out whole line by whole line,
-// so an abort never leaves half a record line in the file.
+// The result file: whole lines written as they are sent, and a file cut back
+// to its last whole line when a write gets only part of one in.
 #include "platform/result_file.h"
 
 #include <fcntl.h>
@@ -22,43 +22,30 @@ constexpr char OverSampleFileText[] = "Output file would overwrite the data file
 struct ResultFileState {
   bool open = false;
   int descriptor = -1;
-  std::string buffer;   // written since the last flush
   off_t committed = 0;  // bytes the file holds from completed writes
+  bool standardOutput = false;
 };
 ResultFileState result;
 
-// Writes all of `bytes`; on a failure errno says why.
-bool WriteAll(std::string_view bytes) {
-  const int failure = WriteAllBytes(result.descriptor, bytes);
-  if (failure != 0) errno = failure;
-  return failure == 0;
-}
-
 void CloseDescriptor() {
-  close(result.descriptor);
+  // Standard output stays open for whatever the program still writes there.
+  if (!result.standardOutput) close(result.descriptor);
   result = ResultFileState{};
 }
 
 // Writes `bytes` out; on failure cuts off what part of them got in (where the
 // file allows it), closes the file and returns the system's error number.
 int WriteOut(std::string_view bytes) {
-  if (WriteAll(bytes)) {
+  const int errorNumber = WriteAllBytes(result.descriptor, bytes);
+  if (errorNumber == 0) {
     result.committed += static_cast<off_t>(bytes.size());
     return 0;
   }
-  int errorNumber = errno;
   if (ftruncate(result.descriptor, result.committed) != 0) {
     // A device or pipe cannot be cut back; what it took stays taken.
   }
   CloseDescriptor();
   return errorNumber;
-}
-
-// The whole lines of the buffer: everything up to and including its last line feed.
-std::string_view WholeLines() {
-  std::size_t lastLineEnd = result.buffer.rfind('\n');
-  if (lastLineEnd == std::string::npos) return {};
-  return std::string_view(result.buffer).substr(0, lastLineEnd + 1);
 }
 }  // namespace
 
@@ -84,27 +71,22 @@ void ResultFileCreate(std::string_view dosName) {
   result.descriptor = descriptor;
 }
 
-void ResultFileWrite(std::string_view bytes) {
-  if (result.open) result.buffer.append(bytes);
+void ResultFileUseStandardOutput() {
+  ResultFileClose();
+  signal(SIGXFSZ, SIG_IGN);
+  result = ResultFileState{};
+  result.open = true;
+  result.descriptor = STDOUT_FILENO;
+  result.standardOutput = true;
 }
 
-std::string& ResultFileBuffer() {
-  if (result.open) return result.buffer;
-  static std::string dropped;
-  dropped.clear();
-  return dropped;
-}
-
-void ResultFileFlush() {
-  if (!result.open || result.buffer.empty()) return;
-  if (int errorNumber = WriteOut(result.buffer)) StopProgram(SystemErrorText(errorNumber));
-  result.buffer.clear();
+void ResultFileSend(std::string_view bytes) {
+  if (!result.open || bytes.empty()) return;
+  if (int errorNumber = WriteOut(bytes)) StopProgram(SystemErrorText(errorNumber));
 }
 
 void ResultFileClose() {
-  if (!result.open) return;
-  if (int errorNumber = WriteOut(WholeLines())) StopProgram(SystemErrorText(errorNumber));
-  CloseDescriptor();
+  if (result.open) CloseDescriptor();
 }
 
 bool ResultFileIsOpen() { return result.open; }

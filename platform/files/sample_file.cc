@@ -25,6 +25,12 @@ struct SampleFileState {
   std::size_t position = 0;  // the next byte in `buffer`
   std::size_t endMark = 0;   // the first Ctrl-Z of `buffer` from `position` on, else `filled`
   bool ended = false;        // a Ctrl-Z or the end of the file has been reached
+  // Where the lines are counted up to: the line ends before `lineCursor` of
+  // `buffer` (and in the blocks before it) number `linesBefore`.
+  std::size_t lineCursor = 0;
+  long linesBefore = 0;
+  long long blockStart = 0;  // the file's byte at buffer[0]
+  long long size = 0;        // the file's size when it was opened; 0 in memory or unknown
 };
 SampleFileState sample;
 
@@ -40,6 +46,19 @@ void FindEndMark() {
   sample.endMark = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - from) : sample.filled;
 }
 
+// The line ends of buffer[lineCursor, to) counted, and the cursor moved there.
+void CountLinesUpTo(std::size_t to) {
+  const char* at = sample.buffer.data() + sample.lineCursor;
+  const char* const end = sample.buffer.data() + to;
+  while (at < end) {
+    const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (lineEnd == nullptr) break;
+    ++sample.linesBefore;
+    at = static_cast<const char*>(lineEnd) + 1;
+  }
+  sample.lineCursor = to;
+}
+
 // True when a byte is waiting at `position`, reading the next block if needed.
 bool Refill() {
   if (sample.position < sample.filled) return true;
@@ -47,6 +66,10 @@ bool Refill() {
     sample.ended = true;
     return false;
   }
+  // The block read over this one takes its lines with it.
+  CountLinesUpTo(sample.filled);
+  sample.lineCursor = 0;
+  sample.blockStart += static_cast<long long>(sample.filled);
   ssize_t count;
   do {
     count = read(sample.descriptor, sample.buffer.data(), sample.buffer.size());
@@ -64,21 +87,29 @@ void SampleFileOpen(std::string_view dosName) {
   SampleFileClose();
   ResolvedName name = ResolveDosName(dosName, true);
   if (!name.ok) StopProgram(name.error);
+  const std::string error = SampleFileOpenPath(name.path);
+  if (!error.empty()) StopProgram(error);
+}
+
+std::string SampleFileOpenPath(const std::string& path) {
+  SampleFileClose();
   int descriptor;
   do {
-    descriptor = open(name.path.c_str(), O_RDONLY | O_CLOEXEC);
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) StopProgram(SystemErrorText(errno));
+  if (descriptor < 0) return SystemErrorText(errno);
   struct stat status;
   int errorNumber = fstat(descriptor, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
   if (errorNumber != 0) {
     close(descriptor);
-    StopProgram(SystemErrorText(errorNumber));
+    return SystemErrorText(errorNumber);
   }
   sample = SampleFileState{};
   sample.open = true;
   sample.descriptor = descriptor;
+  sample.size = S_ISREG(status.st_mode) ? static_cast<long long>(status.st_size) : 0;
   sample.buffer.assign(ReadBufferSize, '\0');
+  return "";
 }
 
 void SampleFileOpenBytes(std::string bytes) {
@@ -117,6 +148,19 @@ std::string_view SampleFileWaitingBytes() {
 void SampleFileTake(std::size_t count) {
   const std::size_t waiting = sample.position < sample.endMark ? sample.endMark - sample.position : 0;
   sample.position += count < waiting ? count : waiting;
+}
+
+long SampleFileLine() {
+  if (!sample.open) return 0;
+  CountLinesUpTo(sample.position < sample.filled ? sample.position : sample.filled);
+  return sample.linesBefore + 1;
+}
+
+SampleFileProgress SampleFileProgressNow() {
+  SampleFileProgress progress;
+  progress.read = sample.blockStart + static_cast<long long>(sample.position);
+  progress.size = sample.size;
+  return progress;
 }
 
 void SampleFileClose() {

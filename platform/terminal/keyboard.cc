@@ -12,7 +12,6 @@
 
 #include "platform/console.h"
 #include "platform/program_stop.h"
-#include "platform/terminal/screen.h"
 #include "platform/terminal/terminal_mode.h"
 
 namespace {
@@ -32,10 +31,7 @@ std::size_t inputEnd = 0;
 // A line or key ended with CR: a LF that follows belongs to it.
 bool lineFeedBelongsToLast = false;
 
-void AtExit() {
-  ScreenSend();
-  TerminalModeRestore();
-}
+void AtExit() { TerminalModeRestore(); }
 
 void StartOnce() {
   if (!started) ConsoleStart();
@@ -93,7 +89,6 @@ void TakeCharacterRest(int lead) {
 
 void WaitKeyOnTerminal() {
   TerminalKeyMode();
-  ConsoleFlush();
   const int c = NextByte(1);
   if (c < 0) StopProgram("Input ended at a key wait", 1);
   if (c == 0x1b) {
@@ -104,17 +99,15 @@ void WaitKeyOnTerminal() {
 }
 
 void WaitKeyFromInput() {
-  ConsoleFlush();
   int c = NextByte();
   if (c == '\n' && lineFeedBelongsToLast) c = NextByte();
   if (c < 0) StopProgram("Input ended at a key wait", 1);
   lineFeedBelongsToLast = c == '\r';
 }
 
-std::string ReadLineOnTerminal() {
+TypedLine ReadLineOnTerminal() {
   TerminalLineMode();
-  ConsoleFlush();
-  std::string line;
+  TypedLine line;
   std::size_t typed = 0;  // the terminal echoed all of it
   bool ended = false;
   for (;;) {
@@ -125,17 +118,13 @@ std::string ReadLineOnTerminal() {
     }
     if (c == '\n') break;
     ++typed;
-    if (line.size() < LongestAnswer) line += static_cast<char>(c);
+    if (line.text.size() < LongestAnswer) line.text += static_cast<char>(c);
   }
   TerminalKeyMode();
-  if (ended && line.empty()) StopProgram("Input ended at a question", 1);
-  if (ended) {
-    // End of input after typed text: the terminal echoed no line end.
-    ConsoleNewLine();
-    ScreenSend();
-    return line;
-  }
-  ScreenNoteTypedLine(static_cast<int>(std::min<std::size_t>(typed, 1 << 30)));
+  if (ended && line.text.empty()) StopProgram("Input ended at a question", 1);
+  // At the end of input after typed text the terminal echoed no line end.
+  line.echo = ended ? TypedLineEcho::TerminalWithoutLineEnd : TypedLineEcho::Terminal;
+  line.echoed = static_cast<int>(std::min<std::size_t>(typed, 1 << 30));
   return line;
 }
 
@@ -154,19 +143,18 @@ std::string Visible(const std::string& text) {
   return shown;
 }
 
-std::string ReadLineFromInput() {
-  ConsoleFlush();
+TypedLine ReadLineFromInput() {
   int c = NextByte();
   if (c == '\n' && lineFeedBelongsToLast) c = NextByte();
   if (c < 0) StopProgram("Input ended at a question", 1);
-  std::string line;
+  TypedLine line;
   while (c >= 0 && c != '\n' && c != '\r') {
-    if (line.size() < LongestAnswer) line += static_cast<char>(c);
+    if (line.text.size() < LongestAnswer) line.text += static_cast<char>(c);
     c = NextByte();
   }
   lineFeedBelongsToLast = c == '\r';
-  ConsoleWrite(Visible(line));
-  ConsoleNewLine();
+  line.echo = TypedLineEcho::NotShown;
+  line.shown = Visible(line.text);
   return line;
 }
 }  // namespace
@@ -190,7 +178,7 @@ void ConsoleWaitKey() {
   }
 }
 
-std::string ConsoleReadLine() {
+TypedLine ConsoleReadLine() {
   StartOnce();
   return fromTerminal ? ReadLineOnTerminal() : ReadLineFromInput();
 }

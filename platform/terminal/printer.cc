@@ -17,10 +17,7 @@
 #include "platform/sample_file.h"
 
 namespace {
-constexpr std::size_t LargeBuffer = 1 << 16;
-
 std::string destination;  // as given; empty is `lp`
-std::string pending;      // written, not yet sent
 int printerFd = -1;
 pid_t printCommand = -1;  // the command reading the job, when there is one
 
@@ -31,7 +28,6 @@ bool IsCommand() { return destination.empty() || destination[0] == '|'; }
 // Forgets the job before reporting, so that the program stop, which ends the
 // print job too, finds nothing left to do.
 [[noreturn]] void PrinterFailed(const std::string& reason) {
-  pending.clear();
   if (printerFd >= 0) close(printerFd);
   printerFd = -1;
   if (printCommand > 0) {
@@ -124,8 +120,8 @@ void WaitForCommand() {
     PrinterFailed("the print command was ended by signal " + std::to_string(WTERMSIG(status)));
   }
 }
-void Send() {
-  const int failure = WriteAllBytes(printerFd, pending);
+void Send(std::string_view bytes) {
+  const int failure = WriteAllBytes(printerFd, bytes);
   if (failure == EPIPE) {
     // The command has gone: its exit status says more than the broken pipe.
     close(printerFd);
@@ -134,31 +130,22 @@ void Send() {
     PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
   }
   if (failure != 0) PrinterFailed(std::strerror(failure));
-  pending.clear();
 }
 
 }  // namespace
 
 void PrinterSetDestination(const std::string& newDestination) { destination = newDestination; }
 
-void PrinterWrite(std::string_view bytes) {
-  if (bytes.empty()) return;
+void PrinterOpen() {
   if (printerFd < 0) Open();
-  pending.append(bytes);
-  if (pending.size() >= LargeBuffer) Send();
 }
 
-std::string& PrinterBuffer() { return pending; }
-
-void PrinterWritten() {
-  if (pending.empty()) return;
-  if (printerFd < 0) Open();
-  if (pending.size() >= LargeBuffer) Send();
+void PrinterSend(std::string_view bytes) {
+  if (printerFd >= 0 && !bytes.empty()) Send(bytes);
 }
 
 void PrinterClose() {
   if (printerFd < 0) return;
-  Send();
   const int fd = printerFd;
   printerFd = -1;
   if (close(fd) != 0 && errno != EINTR) {

@@ -13,7 +13,6 @@
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "platform/terminal/screen.h"
 
 namespace {
 // A failure while stopping (the print command fails at the end of its job)
@@ -21,6 +20,7 @@ namespace {
 // not yet begun, so each step runs at most once.
 int nextStep = 0;
 int depth = 0;
+HeldOutput held{};
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -45,6 +45,7 @@ void WriteToStandardError(std::string_view message) {
   while (nextStep < 5) {
     switch (nextStep++) {
       case 0:
+        if (held.sendResultLines) held.sendResultLines();
         if (ResultFileIsOpen()) ResultFileClose();
         break;
       case 1:
@@ -54,6 +55,7 @@ void WriteToStandardError(std::string_view message) {
         if (SampleFileIsOpen()) SampleFileClose();
         break;
       case 3:
+        if (held.endPrintJob) held.endPrintJob();
         PrinterClose();
         break;
       case 4:
@@ -61,17 +63,16 @@ void WriteToStandardError(std::string_view message) {
         break;
     }
   }
-  ScreenSend();
+  if (held.sendScreen) held.sendScreen();
   std::exit(status);
 }
 }  // namespace
 
+void SetHeldOutput(const HeldOutput& output) { held = output; }
+
 void StopProgram(std::string_view message, int status) {
-  if (ConsoleColumn() != 0) ConsoleNewLine();
-  ConsoleWrite(message);
-  ConsoleNewLine();
-  ScreenSend();
-  if (!StandardErrorIsTheScreen()) WriteToStandardError(message);
+  if (held.showStopMessage) held.showStopMessage(message);
+  if (!held.shownOnStandardError && !StandardErrorIsTheScreen()) WriteToStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
 

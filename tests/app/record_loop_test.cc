@@ -116,11 +116,6 @@ std::optional<ProgramStopped> ProcessLine(const PassContext& pass, const std::st
   return std::nullopt;
 }
 
-std::string Replaced(std::string line, const std::string& from, const std::string& to) {
-  const std::size_t at = line.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  return line.replace(at, from.size(), to);
-}
 }  // namespace
 
 // With pausing, an accepted record waits before and after the heading of the

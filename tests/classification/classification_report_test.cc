@@ -9,7 +9,7 @@
 #include "classification/class_percentages.h"
 #include "classification/grain_size_statistics.h"
 #include "classification/statistics_report.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::string FirstLines(const std::string& text, int count) {
 }
 
 // The key wait handed to the plot; the fake keyboard counts it.
-void WaitForKey() { ConsoleWaitKey(); }
+void WaitForKey() { ScreenWaitKey(); }
 
 class ClassificationReportTest : public ::testing::Test {
  protected:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "tests/extrapolation/table_fixture.h"
 #include "tests/support/fake_platform.h"
 
@@ -36,8 +36,8 @@ SizeTable RevisedSample() {
 // where it stood on the screen.
 const std::string WaitMark = "[wait]";
 void MarkedWait() {
-  ConsoleWrite(WaitMark);
-  ConsoleWaitKey();
+  ScreenWrite(WaitMark);
+  ScreenWaitKey();
 }
 
 // The screen transcript of the report of the small record by the mean method;

@@ -16,7 +16,7 @@
 
 #include "app/record_loop.h"
 #include "output/channel.h"
-#include "platform/printer.h"
+#include "output/printer_sink.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "results/result_line.h"
@@ -153,19 +153,13 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     }
     SampleFileClose();
     ResultFileClose();
-    PrinterClose();
+    EndPrintJob();
   } catch (const ProgramStopped& stop) {
     outcome.stopped = true;
     outcome.status = stop.status;
     outcome.message = stop.message;
     SampleFileClose();
-    // Closed as the program's stop closes it: the whole lines written out.
-    // A failure of that close stops once more, with the file closed, and the
-    // stop goes on.
-    try {
-      ResultFileClose();
-    } catch (const ProgramStopped&) {
-    }
+    ResultFileClose();
   }
   outcome.screen = FakeScreen();
   outcome.printer = FakePrinter();

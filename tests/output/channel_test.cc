@@ -119,11 +119,11 @@ TEST_F(Channels, OpenLineIsContinuedByTheNextStatement) {
   PrintPicture(OutputChannel::ResultFile, "###.##,",
                {NumberItem(12.5), NumberItem(3), NumberItem(0), NumberItem(100)}, false);
   EXPECT_EQ(ChannelColumn(OutputChannel::ResultFile), 28);
-  EXPECT_EQ(ResultFileStubFlushes(), 0);
+  EXPECT_EQ(ResultFileStubSends(), 0);
   PrintPlain(OutputChannel::ResultFile, {{WholeItem(7), Separator::Semicolon}});
   PrintText(OutputChannel::ResultFile, "$");
   EXPECT_EQ(ResultFileStubBytes(), " 12.50,  3.00,  0.00,100.00, 7 $\r\n");
-  EXPECT_EQ(ResultFileStubFlushes(), 1);
+  EXPECT_EQ(ResultFileStubSends(), 1);
   EXPECT_EQ(ChannelColumn(OutputChannel::ResultFile), 0);
 }
 

@@ -6,24 +6,26 @@
 
 namespace {
 std::string bytes;
-int flushes = 0;
+int sends = 0;
 bool open = false;
 }  // namespace
 
 void ResultFileStubReset() {
   bytes.clear();
-  flushes = 0;
-  open = false;
+  sends = 0;
+  open = true;
 }
 const std::string& ResultFileStubBytes() { return bytes; }
-int ResultFileStubFlushes() { return flushes; }
+int ResultFileStubSends() { return sends; }
 
 void ResultFileCreate(std::string_view) {
   bytes.clear();
   open = true;
 }
-void ResultFileWrite(std::string_view more) { bytes.append(more); }
-std::string& ResultFileBuffer() { return bytes; }
-void ResultFileFlush() { ++flushes; }
+void ResultFileSend(std::string_view more) {
+  if (!open) return;
+  bytes.append(more);
+  ++sends;
+}
 void ResultFileClose() { open = false; }
 bool ResultFileIsOpen() { return open; }

@@ -5,4 +5,5 @@
 
 void ResultFileStubReset();
 const std::string& ResultFileStubBytes();
-int ResultFileStubFlushes();
+// The sends: one per line, at its line end.
+int ResultFileStubSends();

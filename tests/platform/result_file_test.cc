@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "output/channel.h"
 #include "platform/dos_names.h"
 #include "platform/result_file.h"
 #include "tests/platform/scratch_directory.h"
@@ -14,17 +15,12 @@
 namespace {
 using ResultFile = ScratchDirectory;
 
-TEST_F(ResultFile, HoldsTheLinesFlushedInOrder) {
+TEST_F(ResultFile, HoldsTheLinesSentInOrder) {
   ResultFileCreate("C:\\M_AB.PG");
   EXPECT_TRUE(ResultFileIsOpen());
-  ResultFileWrite("Lab Number,");
-  ResultFileWrite("\r\n");
-  ResultFileFlush();
+  ResultFileSend("Lab Number,\r\n");
   EXPECT_EQ(ReadWholeFile("M_AB.PG"), "Lab Number,\r\n");
-  ResultFileWrite("AHE001,");
-  EXPECT_EQ(ReadWholeFile("M_AB.PG"), "Lab Number,\r\n");  // nothing reaches the file before a flush
-  ResultFileWrite(" 58.40,$\r\n");
-  ResultFileFlush();
+  ResultFileSend("AHE001, 58.40,$\r\n");
   ResultFileClose();
   EXPECT_FALSE(ResultFileIsOpen());
   EXPECT_EQ(ReadWholeFile("M_AB.PG"), "Lab Number,\r\nAHE001, 58.40,$\r\n");
@@ -34,7 +30,7 @@ TEST_F(ResultFile, ReplacesTheFileWhoseNameMatchesWithoutCase) {
   MakeDirectory(root + "/data");
   WriteWholeFile("data/m_samples.pg", "an old run that is longer than the new one\r\n");
   ResultFileCreate("C:\\DATA\\M_SAMPLES.PG");
-  ResultFileWrite("NEW\r\n");
+  ResultFileSend("NEW\r\n");
   ResultFileClose();
   EXPECT_EQ(DirectoryEntries(root + "/data"), std::vector<std::string>{"m_samples.pg"});
   EXPECT_EQ(ReadWholeFile("data/m_samples.pg"), "NEW\r\n");
@@ -77,51 +73,57 @@ TEST_F(ResultFile, StopsWhenTheDirectoryMayNotBeWritten) {
   EXPECT_EQ(StopMessage([] { ResultFileCreate("C:\\LOCKED\\M_AB.PG"); }), "Permission denied");
 }
 
-TEST_F(ResultFile, AFullDiskStopsAtTheFlushAndClosesTheFile) {
+TEST_F(ResultFile, AFullDiskStopsAtTheSendAndClosesTheFile) {
   ResultFileCreate("/dev/full");
-  ResultFileWrite("Lab Number,\r\n");
-  EXPECT_EQ(StopMessage([] { ResultFileFlush(); }), "Disk full");
+  EXPECT_EQ(StopMessage([] { ResultFileSend("Lab Number,\r\n"); }), "Disk full");
   // Closed before the stop, so the stop's own close has nothing left to do.
   EXPECT_FALSE(ResultFileIsOpen());
   EXPECT_EQ(StopMessage([] { ResultFileClose(); }), "(no stop)");
 }
 
-TEST_F(ResultFile, CloseWritesWholeLinesAndDropsAnUnfinishedOne) {
+// Through the channel, as the result lines are written: each line reaches
+// the file at its line end, and one never ended is never sent.
+TEST_F(ResultFile, TheChannelSendsWholeLinesAndDropsAnUnfinishedOne) {
   ResultFileCreate("M_AB.PG");
-  ResultFileWrite("HEADER,\r\n");
-  ResultFileFlush();
-  ResultFileWrite("AHE001,$\r\nAHE002, 12.");
+  ResetChannelColumn(OutputChannel::ResultFile);
+  PrintText(OutputChannel::ResultFile, "HEADER,");
+  PrintText(OutputChannel::ResultFile, "AHE001,", false);
+  EXPECT_EQ(ReadWholeFile("M_AB.PG"), "HEADER,\r\n");
+  PrintText(OutputChannel::ResultFile, "$");
+  PrintText(OutputChannel::ResultFile, "AHE002, 12.", false);
   ResultFileClose();
   EXPECT_EQ(ReadWholeFile("M_AB.PG"), "HEADER,\r\nAHE001,$\r\n");
 
-  ResultFileCreate("M_AB.PG");
-  ResultFileWrite("HEADER,\r\nAHE001,");
+  // A file made anew does not take up the line left unfinished in the last.
+  ResultFileCreate("M_CD.PG");
+  ResetChannelColumn(OutputChannel::ResultFile);
+  PrintText(OutputChannel::ResultFile, "NEW,$");
   ResultFileClose();
-  EXPECT_FALSE(ResultFileIsOpen());
-  EXPECT_EQ(ReadWholeFile("M_AB.PG"), "HEADER,\r\n");
+  EXPECT_EQ(ReadWholeFile("M_CD.PG"), "NEW,$\r\n");
 }
 
-TEST_F(ResultFile, AFailedCloseStopsAndClosesTheFile) {
+TEST_F(ResultFile, AFullDiskStopsTheChannelAtTheLineEnd) {
+  FakeReset();
   ResultFileCreate("/dev/full");
-  ResultFileWrite("AHE001,$\r\n");
-  EXPECT_EQ(StopMessage([] { ResultFileClose(); }), "Disk full");
+  ResetChannelColumn(OutputChannel::ResultFile);
+  PrintText(OutputChannel::ResultFile, "Lab Number,", false);
+  EXPECT_EQ(StopMessage([] { PrintBlankLine(OutputChannel::ResultFile); }), "Disk full");
   EXPECT_FALSE(ResultFileIsOpen());
+  EXPECT_EQ(FakeScreenTrimmed(), "Disk full\n");
 }
 
 // A file size limit makes the system take part of a line and then refuse the
 // rest: the file is cut back to the lines flushed before.
 TEST_F(ResultFile, ALineThatGetsOnlyPartlyInIsTakenBackOut) {
   ResultFileCreate("M_AB.PG");
-  ResultFileWrite("12345\r\n");
-  ResultFileFlush();
+  ResultFileSend("12345\r\n");
   rlimit previous;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
   rlimit limit = previous;
   limit.rlim_cur = 10;
   auto previousHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  ResultFileWrite("67890\r\n");
-  std::string message = StopMessage([] { ResultFileFlush(); });
+  std::string message = StopMessage([] { ResultFileSend("67890\r\n"); });
   setrlimit(RLIMIT_FSIZE, &previous);
   signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(message, "File too large");

@@ -3,12 +3,6 @@
 #include "platform/result_file.h"
 
 void ResultFileCreate(std::string_view) {}
-void ResultFileWrite(std::string_view) {}
-std::string& ResultFileBuffer() {
-  static std::string dropped;
-  dropped.clear();
-  return dropped;
-}
-void ResultFileFlush() {}
+void ResultFileSend(std::string_view) {}
 void ResultFileClose() {}
 bool ResultFileIsOpen() { return false; }

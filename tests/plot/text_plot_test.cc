@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plot/text_plot.h"
-#include "platform/console.h"
+#include "output/screen_sink.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -16,8 +16,8 @@ std::vector<int> WaitRows;
 
 // The key wait handed to the plot; the fake keyboard counts it.
 void WaitForKey() {
-  WaitRows.push_back(ConsoleRow());
-  ConsoleWaitKey();
+  WaitRows.push_back(ScreenRow());
+  ScreenWaitKey();
 }
 
 class TextPlotTest : public ::testing::Test {

@@ -1,4 +1,5 @@
-// A small program that drives the real console, printer and program stop, for
+// A small program that drives the real screen and printer (the output layer's
+// sinks over the real terminal and print job) and the real program stop, for
 // the session tests. Each argument is one step, done in order:
 //   clear  newline  beep  flush  key  pause  text=TEXT  printable=TEXT
 //   printableline=TEXT  append=TEXT  appendline=TEXT  question=PROMPT
@@ -6,7 +7,7 @@
 // "pause" is the program's own key wait (prompt, key, prompt erased);
 // "question" shows PROMPT, reads a line and shows "Echo: [answer]".
 // "append=TEXT" puts TEXT straight into the screen's buffer (as the picture
-// statements do) instead of through ConsoleWrite; "appendline=TEXT" does so
+// statements do) instead of through ScreenWrite; "appendline=TEXT" does so
 // for a text known to be printable and ends the line in the same call.
 // "printable=TEXT" writes TEXT as a text known to hold no control character;
 // "printableline=TEXT" does so and ends the line in the same call.
@@ -20,6 +21,9 @@
 #include <vector>
 
 #include "app/press_any_key.h"
+#include "output/held_output.h"
+#include "output/printer_sink.h"
+#include "output/screen_sink.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
@@ -30,44 +34,44 @@ void Step(std::string_view step) {
   const std::string_view name = step.substr(0, equals);
   const std::string value(equals == std::string_view::npos ? "" : step.substr(equals + 1));
   if (name == "clear") {
-    ConsoleClear();
+    ScreenClear();
   } else if (name == "newline") {
-    ConsoleNewLine();
+    ScreenNewLine();
   } else if (name == "beep") {
-    ConsoleBeep();
+    ScreenBeep();
   } else if (name == "flush") {
-    ConsoleFlush();
+    ScreenFlush();
   } else if (name == "key") {
-    ConsoleWaitKey();
+    ScreenWaitKey();
   } else if (name == "pause") {
     PressAnyKey();
   } else if (name == "text") {
-    ConsoleWrite(value);
+    ScreenWrite(value);
   } else if (name == "printable") {
-    ConsoleWritePrintable(value);
+    ScreenWritePrintable(value);
   } else if (name == "printableline") {
-    ConsoleWritePrintableLine(value);
+    ScreenWritePrintableLine(value);
   } else if (name == "append") {
-    std::string& buffer = ConsoleBuffer();
+    std::string& buffer = ScreenBuffer();
     const std::size_t from = buffer.size();
     buffer += value;
-    ConsoleWritten(from);
+    ScreenWritten(from);
   } else if (name == "appendline") {
-    std::string& buffer = ConsoleBuffer();
+    std::string& buffer = ScreenBuffer();
     const std::size_t from = buffer.size();
     buffer += value;
-    ConsoleWrittenPrintableLine(from);
+    ScreenWrittenPrintableLine(from);
   } else if (name == "question") {
-    ConsoleWrite(value);
-    const std::string answer = ConsoleReadLine();
-    ConsoleWrite("Echo: [" + answer + "]");
-    ConsoleNewLine();
+    ScreenWrite(value);
+    const std::string answer = ScreenReadLine();
+    ScreenWrite("Echo: [" + answer + "]");
+    ScreenNewLine();
   } else if (name == "printer") {
     PrinterSetDestination(value);
   } else if (name == "print") {
-    PrinterWrite(value + "\r\n");
+    PrinterWritePrintable(value + "\r\n");
   } else if (name == "printer-close") {
-    PrinterClose();
+    EndPrintJob();
   } else if (name == "pid") {
     std::ofstream(value) << getpid() << '\n';
   } else if (name == "stop") {
@@ -79,6 +83,7 @@ void Step(std::string_view step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HandHeldOutputToTheStop();
   ConsoleStart();
   std::vector<std::string> steps(argv + 1, argv + argc);
   if (steps.empty()) steps = {"clear", "text=Probe text - ", "pause", "text=after key", "newline",

@@ -75,11 +75,6 @@ std::string VariedLine(int number) {
   return line + ",$";
 }
 
-std::string Replaced(std::string line, const std::string& from, const std::string& to) {
-  const std::size_t at = line.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  return line.replace(at, from.size(), to);
-}
 }  // namespace
 
 TEST_F(RecordReaderTest, ExampleLineGivesItsFields) {

@@ -1,6 +1,8 @@
 // The example record of the laboratory's sample file, and helpers that build
 // records and sample files from it for the tests of this folder.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -30,4 +32,12 @@ inline SampleRecord RecordOf(const std::string& line) {
   const std::vector<std::string> parts = SplitAtCommas(line);
   for (std::size_t i = 0; i < parts.size() && i < SampleFieldCount; ++i) record.field[i + 1] = parts[i];
   return record;
+}
+
+// The line with the first `from` replaced by `to`; a `from` that is not in
+// the line fails the test.
+inline std::string Replaced(std::string line, const std::string& from, const std::string& to) {
+  const std::size_t at = line.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? line : line.replace(at, from.size(), to);
 }

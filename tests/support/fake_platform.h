@@ -1,6 +1,8 @@
 // The in-memory terminal, printer and program stop that the unit tests link
-// instead of the real ones: the screen becomes a transcript of lines, typed
-// answers come from a script, and a program stop throws ProgramStopped.
+// instead of the real ones: the bytes the screen's sink sends become a
+// transcript of lines, typed answers come from a script, and a program stop
+// throws ProgramStopped. Each of the views below first sends what the
+// output layer's sinks hold, so it shows everything written so far.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -25,4 +27,8 @@ std::string FakeScreenTrimmed();
 const std::string& FakePrinter();
 int FakeKeyWaits();
 int FakeBeeps();
+// The line ends the screen's sink has reported to the terminal.
+int FakeLinesEnded();
+// Print jobs started and ended.
+int FakePrintJobsOpened();
 int FakePrintJobsClosed();

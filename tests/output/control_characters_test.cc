@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/control_characters.h"
+#include "output/control_characters.h"
 
 namespace {
 

@@ -1,0 +1,44 @@
+// The search of a sample file for the record of a laboratory number.
+#include "samples/lab_number_search.h"
+
+#include <optional>
+
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
+
+namespace {
+char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether item[from, from + number's length) is the number, the item's
+// letters taken in upper case.
+bool HoldsNumberAt(const std::string& item, std::size_t from, const std::string& labNumber) {
+  if (item.size() < from + labNumber.size()) return false;
+  for (std::size_t k = 0; k < labNumber.size(); ++k) {
+    if (UpperCaseLetter(item[from + k]) != labNumber[k]) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
+  if (!HoldsNumberAt(item, 0, labNumber) && !HoldsNumberAt(item, 1, labNumber)) return false;
+  firstField = !item.empty() && item[0] == '$' ? item.substr(1, labNumber.size()) : item;
+  return true;
+}
+
+SearchResult SearchLabNumber(const std::string& labNumber, bool countLines) {
+  SearchResult result;
+  while (!SampleFileAtEnd()) {
+    if (countLines) result.line = SampleFileLine();
+    const std::optional<std::string> item = ReadItem();
+    if (!item) {
+      result.pastEnd = true;
+      return result;
+    }
+    if (MatchLabNumber(*item, labNumber, result.firstField)) {
+      result.found = true;
+      return result;
+    }
+  }
+  return result;
+}

@@ -1,0 +1,20 @@
+// The search of a sample file for the record of a laboratory number.
+#pragma once
+#include <string>
+
+// Whether a search item matches the laboratory number (upper case), and the
+// item as the first field of the record: a leading "$" is cut off together
+// with everything after the number.
+bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField);
+
+// What the search of the open sample file found.
+struct SearchResult {
+  bool found = false;
+  bool pastEnd = false;    // the file ends in blanks where an item was to be
+  std::string firstField;  // of the record found, as MatchLabNumber gives it
+  long line = 0;           // the line the matching item begins on, when asked
+};
+// Reads items from the current place of the open sample file until one
+// matches the laboratory number, or the file ends. An empty number matches
+// the first item. The line of the match is counted only when `countLines`.
+SearchResult SearchLabNumber(const std::string& labNumber, bool countLines = false);
