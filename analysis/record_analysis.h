@@ -40,3 +40,9 @@ RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass
 // The same into the room of the last record's analysis, which the record
 // loop reuses so that a record costs no fresh table.
 void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, RecordAnalysis& analysis);
+
+// The room a record is read and analysed in, reused from record to record.
+struct RecordRoom {
+  SampleRecord record;
+  RecordAnalysis analysis;
+};

@@ -10,8 +10,11 @@
 const char UsageText[] =
     "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
     "                 [--help] [--version]\n"
+    "       grainsize batch --method M --diameter D [OPTION]... SAMPLEFILE...\n"
     "\n"
     "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
+    "The batch form analyses whole files without the dialogue: see\n"
+    "'grainsize batch --help'.\n"
     "\n"
     "  --drive X=DIR   the drive letter X (as the operator types it, X:) is the\n"
     "                  directory DIR; may be given for several drives. Without it\n"

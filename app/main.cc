@@ -1,12 +1,14 @@
 // The program: the command line, then passes over sample files until the
 // operator quits.
 #include <cstdio>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "app/file_dialogue.h"
 #include "app/options_dialogue.h"
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
+#include "batch/batch_run.h"
 #include "output/held_output.h"
 #include "output/version.h"
 #include "platform/console.h"
@@ -14,6 +16,7 @@
 #include "results/statistics_file.h"
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && std::string_view(argv[1]) == "batch") return BatchMain(argc - 1, argv + 1);
   HandHeldOutputToTheStop();
   const CommandLine line = ParseCommandLine(argc, argv);
   if (!line.error.empty()) {

@@ -11,11 +11,6 @@ bool AskPause();
 // Processes every record from the one whose first field is `firstField` to
 // the end of the file, closes the files and shows "End of File".
 void RecordLoop(const PassContext& pass, std::string firstField);
-// The room a record is read and analysed in, reused from record to record.
-struct RecordRoom {
-  SampleRecord record;
-  RecordAnalysis analysis;
-};
 // One record: read, analysed, shown, its result line written, and the wait
 // for the next one when pausing.
 void ProcessRecord(const PassContext& pass, const std::string& firstField, RecordRoom& room);

@@ -13,6 +13,8 @@ constexpr std::size_t LongestStoredText = 32767;
 
 // The stop of a read that runs into the end of the file.
 inline constexpr char PastEndText[] = "Input past end of file";
+// The message of a record whose end marker is not its 68th field.
+inline constexpr char MisplacedEndMarkerText[] = "End of Record Character ($) NOT IN PROPER LOCATION";
 
 // One comma-separated item at the current position of the sample file.
 // The caller tests for the end of the file first; an item of nothing but

@@ -3,11 +3,12 @@
 
 #include "output/channel.h"
 #include "output/screen_sink.h"
+#include "samples/record_reader.h"
 
 void MisplacedEndMarkerReport() {
   PrintBlankLine(OutputChannel::Screen);
   PrintBlankLine(OutputChannel::Screen);
-  PrintText(OutputChannel::Screen, "End of Record Character ($) NOT IN PROPER LOCATION");
+  PrintText(OutputChannel::Screen, MisplacedEndMarkerText);
   PrintText(OutputChannel::Screen, "Aborting Program");
   for (int beep = 0; beep < 3; ++beep) ScreenBeep();
   PrintBlankLine(OutputChannel::Screen);

@@ -1,0 +1,152 @@
+// The command line of the batch front end.
+#include "batch/batch_options.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "extrapolation/smallest_measurable_class.h"
+#include "samples/decimal_number.h"
+
+const char BatchUsageText[] =
+    "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
+    "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
+    "                       [--quiet] SAMPLEFILE...\n"
+    "\n"
+    "Analyses every record of each sample file as an operator's pass with the same\n"
+    "answers would, without the dialogue, and writes the same result lines.\n"
+    "\n"
+    "  --method M       the extrapolation of the fine tail to 13 phi: linear,\n"
+    "                   exponential or mean (of both).\n"
+    "  --diameter D     the smallest measured diameter, microns (normally 0.5 to\n"
+    "                   0.8; another is used, with a warning).\n"
+    "  --from LAB       start each file at this lab number, found as the dialogue\n"
+    "                   finds it; without it, at the first record.\n"
+    "  --output FILE    every file's result lines in one result file under one\n"
+    "                   header; - writes it to standard output. Without it each\n"
+    "                   file's results go beside it, named with the method's\n"
+    "                   prefix (L_, E_, M_) before the file's name.\n"
+    "  --printed        print each file's reports (one print job a file).\n"
+    "  --printer DEST   printed reports go to DEST: a file, appended to, or\n"
+    "                   |command; implies --printed. Without it: the print\n"
+    "                   spooler (lp).\n"
+    "  --quiet          no progress display (it is shown only when standard\n"
+    "                   error is a terminal).\n"
+    "  --help           show this text and end.\n"
+    "\n"
+    "Standard error gets a line for each record rejected or stopped, and each\n"
+    "warning, as FILE:LINE: LABNUMBER: message, and a summary line for each\n"
+    "file. Exit status: 0 when every file was read to its end, 1 when a file\n"
+    "could not be read or written or held a malformed record, 2 for a bad\n"
+    "command line.\n";
+
+namespace {
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+bool ReadMethod(std::string_view word, ExtrapolationMethod& method) {
+  if (word == "linear") method = ExtrapolationMethod::Linear;
+  else if (word == "exponential") method = ExtrapolationMethod::Exponential;
+  else if (word == "mean") method = ExtrapolationMethod::Mean;
+  else return false;
+  return true;
+}
+
+// The diameter as the dialogue's question takes it: one decimal number
+// (blanks around it allowed), positive, with a finite phi value.
+bool ReadDiameter(std::string_view text, double& diameter) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!IsDecimalNumber(text)) return false;
+  diameter = DecimalNumberValue(text);
+  return std::isfinite(diameter) && diameter > 0 && std::isfinite(MicronsToPhi(diameter));
+}
+
+// The options that take a value, and whether `argument` is one of them in
+// either form ("--name VALUE" or "--name=VALUE").
+constexpr std::string_view ValueOptions[] = {"--method", "--diameter", "--from", "--output", "--printer"};
+
+bool Fail(BatchOptions& options, std::string message) {
+  options.error = std::move(message);
+  return false;
+}
+
+bool Apply(BatchOptions& options, std::string_view name, std::string_view value) {
+  if (name == "--method") {
+    if (!ReadMethod(value, options.method))
+      return Fail(options, "--method wants linear, exponential or mean, not '" + std::string(value) + "'");
+  } else if (name == "--diameter") {
+    if (!ReadDiameter(value, options.diameter))
+      return Fail(options, "--diameter wants a positive number of microns, not '" + std::string(value) + "'");
+    options.diameterIsNormal = options.diameter >= SmallestNormalDiameter && options.diameter <= LargestNormalDiameter;
+  } else if (name == "--from") {
+    if (value.empty()) return Fail(options, "--from wants a lab number");
+    options.from = UpperCase(value);
+    options.fromGiven = true;
+  } else if (name == "--output") {
+    if (value.empty()) return Fail(options, "--output wants a file name or -");
+    options.output = std::string(value);
+    options.outputGiven = true;
+  } else if (name == "--printer") {
+    if (value.empty()) return Fail(options, "--printer wants a destination");
+    options.printer = std::string(value);
+    options.printed = true;
+  }
+  return true;
+}
+}  // namespace
+
+BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
+  BatchOptions options;
+  bool methodGiven = false, diameterGiven = false, optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!optionsEnded && argument == "-") {
+      options.error = "a sample file is read from a file, not from standard input";
+      return options;
+    }
+    if (optionsEnded || !argument.starts_with("-")) {
+      options.sampleFiles.emplace_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help") {
+      options.help = true;
+      return options;
+    } else if (argument == "--printed") {
+      options.printed = true;
+    } else if (argument == "--quiet") {
+      options.quiet = true;
+    } else {
+      const std::size_t equals = argument.find('=');
+      const std::string_view name = argument.substr(0, equals);
+      bool known = false;
+      for (std::string_view option : ValueOptions) known = known || name == option;
+      if (!known) {
+        options.error = "unknown option: " + std::string(argument);
+        return options;
+      }
+      std::string_view value;
+      if (equals != std::string_view::npos) {
+        value = argument.substr(equals + 1);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        options.error = std::string(name) + " wants a value";
+        return options;
+      }
+      if (!Apply(options, name, value)) return options;
+      methodGiven = methodGiven || name == "--method";
+      diameterGiven = diameterGiven || name == "--diameter";
+    }
+  }
+  if (!methodGiven) options.error = "--method is needed (linear, exponential or mean)";
+  else if (!diameterGiven) options.error = "--diameter is needed (the smallest measured diameter, microns)";
+  else if (options.sampleFiles.empty()) options.error = "no sample file named";
+  return options;
+}

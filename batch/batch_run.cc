@@ -1,0 +1,272 @@
+// The batch front end: each sample file a pass without the dialogue, its
+// records analysed by the same stages and written by the same result line,
+// and what an operator would have seen named on standard error instead.
+#include "batch/batch_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "analysis/record_analysis.h"
+#include "batch/progress.h"
+#include "classification/classification_report.h"
+#include "classification/statistics_report.h"
+#include "extrapolation/extrapolation_report.h"
+#include "output/channel.h"
+#include "output/printer_sink.h"
+#include "output/result_file_sink.h"
+#include "platform/file_identity.h"
+#include "platform/printer.h"
+#include "platform/program_stop.h"
+#include "platform/result_file.h"
+#include "platform/sample_file.h"
+#include "platform/standard_error.h"
+#include "results/result_line.h"
+#include "samples/lab_number_search.h"
+#include "samples/record_reader.h"
+#include "samples/size_table_report.h"
+#include "samples/suspicious_values.h"
+
+namespace {
+// Where the run stands, for the lines on standard error and for a stop that
+// comes from below (a failed write, a failed read).
+struct RunPlace {
+  std::string file;
+  long line = 0;
+  Progress progress;
+};
+RunPlace place;
+
+// A line of standard error, with the progress line out of its way.
+void SayLine(const std::string& line) {
+  EraseProgress(place.progress);
+  WriteStandardError(line + "\n");
+}
+
+// A text of the sample file on standard error: its control characters (an
+// escape sequence a terminal would act on) shown as blanks.
+std::string Shown(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  }
+  return shown;
+}
+
+// "FILE:LINE: LABNUMBER: message", the message without the blanks the screen
+// puts before some of them.
+void SayAboutRecord(const std::string& labNumber, std::string_view message) {
+  while (!message.empty() && message.front() == ' ') message.remove_prefix(1);
+  SayLine(place.file + ":" + std::to_string(place.line) + ": " + Shown(labNumber) + ": " + std::string(message));
+}
+
+// A stop from below: its message named with the file it came in.
+void ShowStopMessage(std::string_view message) {
+  const std::string where = place.file.empty() ? "" : place.file + ": ";
+  SayLine("grainsize: " + where + std::string(message));
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+// The warnings of an accepted record; how many lines were said.
+long WarnOfSuspiciousValues(const SampleRecord& record, const SizeTable& table) {
+  const SuspiciousValues found = FindSuspiciousValues(record, table);
+  long lines = 0;
+  if (found.negativeClasses > 0) {
+    std::string classes;
+    for (int k = 0; k < found.negativeClasses; ++k) {
+      const int i = found.negativeClass[k];
+      classes += (k == 0 ? "" : ", ") + Number(table.PHI[i]) + " phi (" + Number(table.FREQ[i]) + " %)";
+    }
+    SayAboutRecord(record.field[1], "warning: a negative class frequency: " + classes);
+    ++lines;
+  }
+  if (found.cumulativeAboveHundred) {
+    SayAboutRecord(record.field[1],
+                   "warning: a cumulative percent rises to " + Number(found.largestCumulative) + ", above 100");
+    ++lines;
+  }
+  return lines;
+}
+
+// The printer's part of an accepted record's reports, as the pass prints it.
+void PrintAcceptedRecord(const SampleRecord& record, const RecordAnalysis& analysis, const PassContext& pass) {
+  ExtrapolationPrinterReport(record, analysis.table, pass.ExType);
+  ClassificationPrinterReport(record, analysis.percentages, analysis.verbalEquivalent);
+  StatisticsPrinterReport(analysis.statistics);
+}
+
+void StartResultFile(const std::string& name) {
+  if (name == "-") {
+    ResultFileUseStandardOutput();
+  } else {
+    ResultFileCreate(name);
+  }
+  ResetChannelColumn(OutputChannel::ResultFile);
+  WriteResultHeader();
+}
+
+void EndResultFile() {
+  ResultFileSendWholeLines();
+  ResultFileClose();
+}
+
+// The records of the open sample file from `firstField` on; false when the
+// file's run stopped at a record that cannot be analysed.
+bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& counts) {
+  RecordRoom room;
+  for (;;) {
+    const std::string labNumber = firstField;
+    const RecordRead read = ReadRecord(firstField, room.record);
+    if (read != RecordRead::Whole) {
+      SayAboutRecord(labNumber, read == RecordRead::PastEnd ? PastEndText : MisplacedEndMarkerText);
+      return false;
+    }
+    ++counts.read;
+    AnalyseRecordInto(room.record, pass, room.analysis);
+    const RecordAnalysis& analysis = room.analysis;
+    if (analysis.end == AnalysisEnd::Rejected) {
+      SayAboutRecord(labNumber, SizeTableCheckMessage(analysis.check));
+      ++counts.rejected;
+      if (pass.PrintedOutput) SizeTablePrinterReport(analysis.check);
+    } else if (analysis.end == AnalysisEnd::ExtensionFailed) {
+      SayAboutRecord(labNumber, ExtensionCheckMessage(analysis.extension));
+      return false;
+    } else {
+      counts.warnings += WarnOfSuspiciousValues(room.record, analysis.table);
+      if (pass.PrintedOutput) PrintAcceptedRecord(room.record, analysis, pass);
+      if (!WriteResultLine(room.record, analysis, pass.ExType)) {
+        SayAboutRecord(labNumber, ResultNotFiniteText);
+        return false;
+      }
+      ++counts.written;
+    }
+    NoteProgress(place.progress, counts.read);
+    const NextRecord next = ReadNextFirstField(firstField, &place.line);
+    if (next == NextRecord::EndOfFile) return true;
+    if (next == NextRecord::PastEnd) {
+      SayLine(place.file + ":" + std::to_string(place.line) + ": " + PastEndText);
+      return false;
+    }
+  }
+}
+
+// One sample file as one pass; false when it could not be read to its end.
+bool RunFile(const PassContext& pass, const BatchOptions& options, const std::string& file,
+             const std::string& resultName, FileCounts& counts) {
+  place.file = file;
+  place.line = 0;
+  const std::string error = SampleFileOpenPath(file);
+  if (!error.empty()) {
+    SayLine("grainsize: " + file + ": " + error);
+    return false;
+  }
+  const SearchResult search = SearchLabNumber(options.from, true);
+  if (!search.found) {
+    SampleFileClose();
+    SayLine(options.fromGiven ? "grainsize: " + file + ": lab number " + options.from + " not found"
+                              : "grainsize: " + file + ": no records");
+    return false;
+  }
+  place.line = search.line;
+  place.progress = StartProgress(file, !options.quiet);
+  if (!options.outputGiven) StartResultFile(resultName);
+  const bool whole = RunRecords(pass, search.firstField, counts);
+  EraseProgress(place.progress);
+  if (!options.outputGiven) EndResultFile();
+  // One print job a file, as one a pass.
+  if (pass.PrintedOutput) EndPrintJob();
+  SampleFileClose();
+  return whole;
+}
+
+// The result file of a sample file when each has its own: beside it, the
+// method's prefix before its name.
+std::string ResultNameBeside(const std::string& file, ExtrapolationMethod method) {
+  const std::size_t slash = file.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  return directory + MethodRowOf(method).filePrefix + name;
+}
+
+// A name of this system as the result file takes it: a relative one from
+// the working directory (the result file reads names as a drive's otherwise).
+std::string PathOfThisSystem(const std::string& name) {
+  if (name.empty() || name == "-" || name.front() == '/') return name;
+  char directory[4096];
+  if (getcwd(directory, sizeof directory) == nullptr) return name;
+  return std::string(directory) + "/" + name;
+}
+
+PassContext PassOf(const BatchOptions& options) {
+  PassContext pass;
+  pass.ExType = options.method;
+  pass.smallest = DeriveSmallestMeasurableClass(options.diameter);
+  pass.PrintedOutput = options.printed;
+  pass.PauseEachRecord = false;
+  pass.WriteResults = true;
+  return pass;
+}
+}  // namespace
+
+std::string SummaryLine(const std::string& file, const FileCounts& counts) {
+  return file + ": " + std::to_string(counts.read) + " records read, " + std::to_string(counts.written) +
+         " written, " + std::to_string(counts.rejected) + " rejected, " + std::to_string(counts.warnings) +
+         " warnings";
+}
+
+int RunBatch(const BatchOptions& options) {
+  std::vector<std::string> resultNames;
+  for (const std::string& file : options.sampleFiles) {
+    resultNames.push_back(options.outputGiven ? options.output : ResultNameBeside(file, options.method));
+  }
+  // Before anything is written: no result file may be a sample file of the run.
+  for (const std::string& result : resultNames) {
+    for (const std::string& file : options.sampleFiles) {
+      if (result != "-" && NamesTheSameFile(result, file)) {
+        WriteStandardError("grainsize batch: the result file " + result + " would overwrite the sample file " +
+                           file + "\n");
+        return 2;
+      }
+    }
+  }
+  SetHeldOutput({ShowStopMessage, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
+  if (!options.diameterIsNormal) {
+    WriteStandardError("grainsize batch: warning: a smallest diameter of " + Number(options.diameter) +
+                       " microns is outside the usual 0.5 to 0.8 (" + Number(MicronsToPhi(options.diameter)) +
+                       " phi)\n");
+  }
+  const PassContext pass = PassOf(options);
+  if (options.printed) PrinterSetDestination(options.printer);
+  TheResultFile.holdWholeLines = true;
+  if (options.outputGiven) StartResultFile(PathOfThisSystem(options.output));
+  int status = 0;
+  for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
+    const std::string& file = options.sampleFiles[k];
+    FileCounts counts;
+    if (!RunFile(pass, options, file, PathOfThisSystem(resultNames[k]), counts)) status = 1;
+    SayLine(SummaryLine(file, counts));
+  }
+  place.file.clear();
+  if (options.outputGiven) EndResultFile();
+  return status;
+}
+
+int BatchMain(int argc, const char* const argv[]) {
+  const BatchOptions options = ParseBatchOptions(argc, argv);
+  if (options.help) {
+    std::fputs(BatchUsageText, stdout);
+    return 0;
+  }
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "grainsize batch: %s\nTry 'grainsize batch --help'.\n", options.error.c_str());
+    return 2;
+  }
+  return RunBatch(options);
+}

@@ -1,0 +1,28 @@
+// The batch front end: every record of each sample file analysed and its
+// result line written as an operator's pass with the same answers writes it,
+// with the rejections, stops and warnings named on standard error.
+#pragma once
+#include <string>
+
+#include "batch/batch_options.h"
+
+// What one sample file gave.
+struct FileCounts {
+  long read = 0;      // records read whole
+  long written = 0;   // result lines written
+  long rejected = 0;  // records the size table's checks rejected
+  long warnings = 0;  // warning lines
+};
+
+// The summary line of a file: "FILE: 32 records read, 30 written, 2
+// rejected, 0 warnings".
+std::string SummaryLine(const std::string& file, const FileCounts& counts);
+
+// Runs over the sample files; the exit status: 0 when every file was read
+// to its end, 1 when one could not be read or written or held a malformed
+// record, 2 when a result file would be one of the sample files (nothing is
+// then written).
+int RunBatch(const BatchOptions& options);
+
+// The whole front end: the command line after "batch", then the run.
+int BatchMain(int argc, const char* const argv[]);
