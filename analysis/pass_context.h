@@ -6,13 +6,15 @@
 #include "extrapolation/method.h"
 #include "extrapolation/smallest_measurable_class.h"
 
-// The file names of a pass, in the operator's DOS form.
+// The file names of a pass, in the operator's DOS form; the statistics
+// file's is a name of this system.
 struct PassFiles {
   std::string DataDrive = "C:";  // a letter and ":"
   std::string DataPath = "\\";   // begins and ends with a backslash
   std::string DataFileName;
   std::string LabNumber;         // upper case; empty starts at the first record
   std::string OutputFileName;
+  std::string StatisticsFileName;  // empty: no statistics file
 };
 
 struct PassContext {

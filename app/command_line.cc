@@ -1,5 +1,5 @@
-// The command line: it maps the platform (drives, printer); everything else
-// is the operator's dialogue.
+// The command line: it maps the platform (drives, printer) and names the
+// statistics file; everything else is the operator's dialogue.
 #include "app/command_line.h"
 
 #include <string_view>
@@ -8,7 +8,8 @@
 #include "platform/printer.h"
 
 const char UsageText[] =
-    "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--help] [--version]\n"
+    "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
+    "                 [--help] [--version]\n"
     "       grainsize batch --method M --diameter D [OPTION]... SAMPLEFILE...\n"
     "\n"
     "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
@@ -21,6 +22,11 @@ const char UsageText[] =
     "  --printer DEST  printed reports go to DEST: a file, appended to, or\n"
     "                  |command, which receives them on its standard input.\n"
     "                  Without it they go to the print spooler (lp).\n"
+    "  --statistics FILE\n"
+    "                  a comma-separated line per record with its percentiles,\n"
+    "                  the graphic measures of Folk and Ward and their terms, and\n"
+    "                  the moment measures goes to FILE, a path of this system,\n"
+    "                  replaced at the first pass.\n"
     "  --help          show this text and end.\n"
     "  --version       show the version and end.\n";
 
@@ -43,7 +49,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     std::string_view value;
-    const bool takesValue = argument == "--drive" || argument == "--printer";
+    const bool takesValue =
+        argument == "--drive" || argument == "--printer" || argument == "--statistics";
     if (takesValue) {
       if (i + 1 >= argc) {
         line.error = std::string(argument) + " wants a value";
@@ -54,6 +61,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
       value = argument.substr(8);
     } else if (argument.starts_with("--printer=")) {
       value = argument.substr(10);
+    } else if (argument.starts_with("--statistics=")) {
+      value = argument.substr(13);
     }
     if (argument == "--help") {
       line.help = true;
@@ -67,6 +76,12 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         return line;
       }
       PrinterSetDestination(std::string(value));
+    } else if (argument == "--statistics" || argument.starts_with("--statistics=")) {
+      if (value.empty()) {
+        line.error = "--statistics wants a file name";
+        return line;
+      }
+      line.statisticsFileName = value;
     } else {
       line.error = "unknown option: " + std::string(argument);
       return line;

@@ -1,5 +1,5 @@
-// The command line: it maps the platform (drives, printer); everything else
-// is the operator's dialogue.
+// The command line: it maps the platform (drives, printer) and names the
+// statistics file; everything else is the operator's dialogue.
 #pragma once
 #include <string>
 
@@ -7,11 +7,12 @@
 struct CommandLine {
   bool help = false;
   bool version = false;
+  std::string statisticsFileName;  // a path of this system; empty: no statistics file
   std::string error;
 };
 
-// Reads --drive X=DIR (repeatable), --printer DEST, --help and --version,
-// and applies the drive and printer settings.
+// Reads --drive X=DIR (repeatable), --printer DEST, --statistics FILE,
+// --help and --version, and applies the drive and printer settings.
 CommandLine ParseCommandLine(int argc, const char* const argv[]);
 // The --help text.
 extern const char UsageText[];

@@ -13,6 +13,7 @@
 #include "output/version.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
+#include "results/statistics_file.h"
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "batch") return BatchMain(argc - 1, argv + 1);
@@ -33,7 +34,11 @@ int main(int argc, char* argv[]) {
   ConsoleStart();
   do {
     PassContext pass = OptionsDialogue();
+    pass.files.StatisticsFileName = line.statisticsFileName;
     const std::string firstField = FileDialogue(pass.files);
+    // Made once the sample file is open, so that it can be refused if it is
+    // that file, and before the result file replaces anything.
+    if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
     ResultFileDialogue(pass);
     pass.PauseEachRecord = AskPause();
     RecordLoop(pass, firstField);

@@ -14,6 +14,7 @@
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "results/result_line.h"
+#include "results/statistics_file.h"
 #include "samples/record_reader.h"
 #include "samples/record_reader_report.h"
 #include "samples/size_table_report.h"
@@ -36,7 +37,7 @@ void ReadWholeRecord(const std::string& firstField, SampleRecord& record) {
 }
 
 // The reports of an accepted record, in the order the operator sees them,
-// then its result line.
+// then its result line and its statistics line.
 void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
   const KeyWait wait = pass.PauseEachRecord ? PressAnyKey : nullptr;
   const bool printed = pass.PrintedOutput;
@@ -50,6 +51,7 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
   PlotWorkingCurve(analysis.curve, wait);
   StatisticsReport(analysis.modes, analysis.statistics, printed);
   if (pass.WriteResults && !WriteResultLine(record, analysis, pass.ExType)) StopProgram(ResultNotFiniteText);
+  if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(record, analysis, pass.ExType);
 }
 
 void EndOfPass() {
@@ -78,8 +80,8 @@ void RecordLoop(const PassContext& pass, std::string firstField) {
 // A record, step by step: read it; analyse it; show that its size table
 // was built, and for a rejected table why, then wait and go on to the next
 // record; show the raise, the extension, the extrapolation report, the
-// classification, the plot and the statistics; write its result line; wait
-// "For next Sample - " when pausing.
+// classification, the plot and the statistics; write its result line and
+// its statistics line; wait "For next Sample - " when pausing.
 void ProcessRecord(const PassContext& pass, const std::string& firstField, RecordRoom& room) {
   const SampleRecord& record = room.record;
   const RecordAnalysis& analysis = room.analysis;

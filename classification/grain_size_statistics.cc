@@ -16,24 +16,24 @@ int PointCount(const WorkingCurve& curve) {
 
 double Midpoint(const WorkingCurve& curve, int i) { return (i - 1) * curve.step + curve.start; }
 
+// A curve whose running sum never reaches 50 (bad data only) has no
+// median: 0.
+double Median(const WorkingCurve& curve) { return PhiPercentile(curve, 50).value_or(0); }
 
-// The finer edge of the class where the running sum first reaches 50,
-// moved back by the share of the class beyond the 50 % point. A curve whose
-// running sum never reaches 50 (bad data only) has no median: 0.
-double Median(const WorkingCurve& curve) {
+double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
+}  // namespace
+
+std::optional<double> PhiPercentile(const WorkingCurve& curve, double percent) {
   const double* v = curve.values;
   const double h = curve.step;
   const int n = PointCount(curve);
   double cum = 0;
   for (int i = 1; i <= n; ++i) {
     cum = cum + v[i];
-    if (cum - 50 >= 0) return (i - 1) * h + curve.start - (cum - 50) * h / v[i] + 0.5 * h;
+    if (cum - percent >= 0) return (i - 1) * h + curve.start - (cum - percent) * h / v[i] + 0.5 * h;
   }
-  return 0;
+  return std::nullopt;
 }
-
-double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
-}  // namespace
 
 // After a mode the next difference is skipped, so the class two further on
 // is never a mode.

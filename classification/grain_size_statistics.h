@@ -1,6 +1,8 @@
 // The revised grain-size statistics: the modes, the median, and the moment
 // measures with the corrections for grouping into classes of equal width.
 #pragma once
+#include <optional>
+
 #include "extrapolation/working_curve.h"
 
 struct GrainSizeStatistics {
@@ -22,6 +24,12 @@ struct ModeList {
   int count = 0;
   Mode modes[16];
 };
+
+// The phi at which the running sum of the curve's classes, from class 1 on,
+// reaches `percent` (cumulative percent): the finer edge of the first class
+// where it does, moved back by the share of that class beyond the point.
+// None when the running sum never reaches it. The median is the 50 % point.
+std::optional<double> PhiPercentile(const WorkingCurve& curve, double percent);
 
 // A class rising strictly above the one before, falling strictly to the one
 // after and holding more than 5 h percent, from the coarsest class on.

@@ -8,6 +8,7 @@
 
 #include "output/channel.h"
 #include "platform/result_file.h"
+#include "results/field_text.h"
 #include "samples/field_names.h"
 
 namespace {
@@ -27,16 +28,10 @@ constexpr Picture FrequenciesPicture =
 static_assert(SharesPicture.fieldCount == 4 && MeasuresPicture.fieldCount == 5 &&
               FrequenciesPicture.fieldCount == FinestWrittenClass);
 
-// A text and its comma, one statement each ("text; ","; "). A laboratory
-// number read in double quotes may hold commas and line ends, which would
-// split the line or shift its columns: they are written as blanks.
+// A text and its comma, one statement each ("text; ","; "), its commas and
+// line ends written as blanks.
 void AppendTextItem(std::string& items, std::string_view text) {
-  const std::size_t start = items.size();
-  items.append(text);
-  for (std::size_t k = start; k < items.size(); ++k) {
-    const char c = items[k];
-    if (c == ',' || c == '\r' || c == '\n') items[k] = ' ';
-  }
+  AppendFieldText(items, text);
   items += ',';
 }
 

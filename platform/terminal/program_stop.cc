@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/line_file.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -40,21 +41,24 @@ void WriteToStandardError(std::string_view message) {
 }
 
 [[noreturn]] void Finish(int status) {
-  if (++depth > 4) _exit(status);
-  while (nextStep < 4) {
+  if (++depth > 5) _exit(status);
+  while (nextStep < 5) {
     switch (nextStep++) {
       case 0:
         if (held.sendResultLines) held.sendResultLines();
         if (ResultFileIsOpen()) ResultFileClose();
         break;
       case 1:
-        if (SampleFileIsOpen()) SampleFileClose();
+        if (LineFileIsOpen()) LineFileClose();
         break;
       case 2:
+        if (SampleFileIsOpen()) SampleFileClose();
+        break;
+      case 3:
         if (held.endPrintJob) held.endPrintJob();
         PrinterClose();
         break;
-      case 3:
+      case 4:
         ConsoleRestore();
         break;
     }

@@ -1,0 +1,40 @@
+// The statistics file: a header and one line per accepted record with its
+// percentiles, D10, D50 and D90, the graphic measures and their terms, and
+// the moment measures; comma-separated, four decimals, lines end with CR LF.
+#pragma once
+#include <string>
+
+#include "analysis/record_analysis.h"
+#include "extrapolation/method.h"
+#include "samples/sample_record.h"
+
+// The stops' messages for a file that would destroy another.
+inline constexpr char StatisticsOverSampleFileText[] =
+    "Statistics file would overwrite the data file being read";
+inline constexpr char ResultOverStatisticsFileText[] =
+    "Output file would overwrite the statistics file";
+
+// The header line of 26 titles, without its line end.
+extern const char StatisticsHeader[];
+
+// Appends `value` with four decimals ("%.4f"); a value that rounds to zero
+// is "0.0000", never "-0.0000".
+void AppendFourDecimals(std::string& line, double value);
+// Appends the line of an analysed record, without its line end: the
+// laboratory number (commas and line ends as blanks), the method's result
+// word, the graphic statistics of its curve (a value that cannot be formed
+// is an empty field) and its moment measures.
+void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
+                          ExtrapolationMethod ExType);
+
+// Readies the statistics file at `path` (a name of this system) for a pass
+// whose sample file is open: the first call creates or replaces it and
+// writes its header, later calls keep it open for the pass to append to.
+// Stops with StatisticsOverSampleFileText, before anything is created, when
+// the open sample file is at `path`.
+void StatisticsFileForPass(const std::string& path);
+// Writes the line of an analysed record to the statistics file and writes
+// it out, so the line is whole before the next record is read.
+void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType);
+// True when `path` (a name of this system) is the open statistics file.
+bool StatisticsFileIsAt(const std::string& path);

@@ -1,0 +1,178 @@
+// Whole sessions with --statistics: the screen, the printer stream and the
+// result file are those of a run without it, the statistics file holds a
+// line per accepted record across passes, and it never destroys another file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/sessions/program_session.h"
+#include "tests/sessions/promises.h"
+
+namespace {
+
+const std::string Header =
+    "Lab Number,Method,Phi 5,Phi 10,Phi 16,Phi 25,Phi 50,Phi 75,Phi 84,Phi 90,Phi 95,D10 um,D50 um,D90 um,"
+    "Graphic Mean,Graphic Sorting,Graphic Skewness,Graphic Kurtosis,Mean Size,Sorting,Skewness,Kurtosis,"
+    "Moment Mean,Moment Standard Deviation,Moment Skewness,Moment Kurtosis";
+
+// Options (no printing, Mean, 0.8 micron, the key), drive and path defaults.
+const std::string Options = "n\nm\n0.8\n\n\n\n";
+
+std::string Record(const std::string& labNumber) {
+  return labNumber +
+         ",F12,P7,C3,LAB,7,27,98,40.5,-70.1,GRAB,SITE 4,12,0,2,35.2,63.4,0.9,25.8,9.9,SILTY SAND,3.8,4.4,2.3,"
+         "0.6,2.9,2.5,22.9,0,0,0,0,1,11,99.7,10,94.8,9,90.1,8,86.2,7,81.0,6,75.4,5,69.9,4,64.3,3,53.0,2,30.1,1,"
+         "8.2,0,1.7,-1,0.9,-2,0.5,-3,0.1,-4,0,-5,0,$\r\n";
+}
+
+std::string FirstField(const std::string& line) { return line.substr(0, line.find(',')); }
+
+// The lines of a statistics file, each checked whole: the header first,
+// then 26 fields a line, no number without a value, no signed zero.
+std::vector<std::string> StatisticsLines(const std::string& path) {
+  const std::string bytes = ReadWholeFile(path);
+  ExpectNoNotFiniteWords("statistics file", bytes);
+  EXPECT_EQ(bytes.find("-0.0000"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("\r\n")) << "the statistics file ends inside a line";
+  std::vector<std::string> lines = CrLfLines(bytes);
+  EXPECT_FALSE(lines.empty());
+  if (lines.empty()) return lines;
+  EXPECT_EQ(lines[0], Header);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 25) << line;
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+  }
+  lines.erase(lines.begin());
+  return lines;
+}
+
+TEST(StatisticsSession, ExampleFileAddsALinePerAcceptedRecordAndChangesNothingElse) {
+  const std::string script = "y\nm\n0.8\n\n\n\nSAMPLES.PG\nAHE001\n\n\nn\nkkq\n";
+  ScratchDirectory plain, withStatistics;
+  WriteWholeFile(plain / "SAMPLES.PG", SourceFile("examples/SAMPLES.PG"));
+  WriteWholeFile(withStatistics / "SAMPLES.PG", SourceFile("examples/SAMPLES.PG"));
+  const SessionOutcome without = RunGrainsize(plain, script);
+  const SessionOutcome with =
+      RunGrainsize(withStatistics, script, {"--statistics", withStatistics / "stats.csv"});
+  ASSERT_EQ(DescribeEnd(without), "exit 0") << without.errors;
+  ASSERT_EQ(DescribeEnd(with), "exit 0") << with.errors;
+  EXPECT_EQ(with.screen, without.screen);
+  EXPECT_EQ(ReadWholeFile(withStatistics / "printer.prn"), ReadWholeFile(plain / "printer.prn"));
+  EXPECT_EQ(ReadWholeFile(withStatistics / "M_SAMPLES.PG"), ReadWholeFile(plain / "M_SAMPLES.PG"));
+
+  // The records of the result file, the two rejected ones (AHE012, AHE020) left out.
+  const std::vector<std::string> results = ExpectPromisesKept(withStatistics, with, "M_SAMPLES.PG");
+  const std::vector<std::string> lines = StatisticsLines(withStatistics / "stats.csv");
+  ASSERT_EQ(results.size(), 30u);
+  ASSERT_EQ(lines.size(), 30u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(FirstField(lines[i]), FirstField(results[i]));
+    EXPECT_TRUE(lines[i].starts_with(FirstField(results[i]) + ",MEAN_L_E,")) << lines[i];
+  }
+  EXPECT_EQ(FirstField(lines.back()), "AHE032");  // the record spread over several lines
+}
+
+// The file is made at the first pass; the later passes add their lines under
+// the same header, also a pass that writes no result file.
+TEST(StatisticsSession, LaterPassesAppendUnderTheSameHeader) {
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "S.PG", Record("AHE001") + Record("AHE002"));
+  const std::string withResults = Options + "S.PG\nAHE001\n\n\nn\n";
+  const std::string withoutResults = Options + "S.PG\nAHE002\nn\nn\n";
+  const SessionOutcome outcome = RunGrainsize(scratch, withResults + "c\n" + withoutResults + "c\n" + withResults + "q\n",
+                                              {"--statistics=" + scratch / "stats.csv"});
+  ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  const std::vector<std::string> lines = StatisticsLines(scratch / "stats.csv");
+  ASSERT_EQ(lines.size(), 5u);
+  const char* labNumbers[] = {"AHE001", "AHE002", "AHE002", "AHE001", "AHE002"};
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(FirstField(lines[i]), labNumbers[i]);
+  EXPECT_EQ(lines[0].substr(6), lines[1].substr(6));  // the same data under both numbers
+  EXPECT_EQ(lines[3], lines[0]);
+}
+
+// A stop in the middle of a pass keeps the lines of the records before it.
+TEST(StatisticsSession, AStopKeepsTheLinesWritten) {
+  ScratchDirectory scratch;
+  std::string shortRecord = Record("AHE003");
+  shortRecord.replace(shortRecord.find(",-5,0,$"), 7, ",-5,$");  // 67 fields
+  WriteWholeFile(scratch / "S.PG", Record("AHE001") + Record("AHE002") + shortRecord);
+  const SessionOutcome outcome =
+      RunGrainsize(scratch, Options + "S.PG\nAHE001\n\n\nn\n", {"--statistics", scratch / "stats.csv"});
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  const std::vector<std::string> lines = StatisticsLines(scratch / "stats.csv");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(FirstField(lines[1]), "AHE002");
+}
+
+// The statistics file never replaces the sample file, nor is it replaced by
+// the result file or read as a later pass's sample file; the stop comes
+// before anything is made or cut.
+TEST(StatisticsSession, NeverDestroysAnotherFile) {
+  struct RefusalCase {
+    const char* what;
+    std::string statisticsName;  // in the scratch directory
+    std::string script;
+    const char* message;
+    std::size_t linesKept;  // in the statistics file, header included; 0: not made
+  };
+  const std::string pass = Options + "S.PG\nAHE001\n\n\nn\n";
+  const RefusalCase cases[] = {
+      {"the sample file", "S.PG", pass, "Statistics file would overwrite the data file being read", 0},
+      {"the sample file by another name", "./S.PG", pass,
+       "Statistics file would overwrite the data file being read", 0},
+      {"the result file", "STATS.CSV", Options + "S.PG\nAHE001\n\nC:\\stats.csv\n",
+       "Output file would overwrite the statistics file", 1},
+      {"a later pass's result file", "STATS.CSV", pass + "c\n" + Options + "S.PG\nAHE001\n\nC:\\STATS.CSV\n",
+       "Output file would overwrite the statistics file", 3},
+      {"a later pass's sample file", "STATS.CSV", pass + "c\n" + Options + "STATS.CSV\n\n",
+       "Statistics file would overwrite the data file being read", 3},
+      {"in a directory that does not exist", "NODIR/STATS.CSV", pass, "Path not found", 0},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    const std::string sample = Record("AHE001") + Record("AHE002");
+    WriteWholeFile(scratch / "S.PG", sample);
+    WriteWholeFile(scratch / "M_S.PG", "an old result file\r\n");
+    const SessionOutcome outcome = RunGrainsize(scratch, c.script, {"--statistics", scratch / c.statisticsName});
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    std::string screen = ScreenText(outcome.screen);
+    while (screen.ends_with("\n")) screen.pop_back();
+    EXPECT_TRUE(screen.ends_with("\n" + std::string(c.message))) << screen;
+    EXPECT_EQ(outcome.errors, std::string(c.message) + "\n");
+    EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), sample);
+    if (c.linesKept == 0) {
+      EXPECT_EQ(ReadWholeFile(scratch / "M_S.PG"), "an old result file\r\n");
+      EXPECT_FALSE(std::filesystem::exists(scratch / "STATS.CSV"));
+    } else {
+      EXPECT_EQ(StatisticsLines(scratch / c.statisticsName).size() + 1, c.linesKept);
+    }
+  }
+}
+
+TEST(StatisticsSession, CommandLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* end;
+    const char* output;
+  } cases[] = {
+      {{"--statistics"}, "exit 2", "--statistics wants a value"},
+      {{"--statistics="}, "exit 2", "--statistics wants a file name"},
+      {{"--help"}, "exit 0", "[--statistics FILE]"},
+      {{"--help"}, "exit 0", "\n  --statistics FILE\n"},
+  };
+  for (const auto& c : cases) {
+    SessionRun run;
+    run.program = GRAINSIZE_BINARY;
+    run.arguments = c.arguments;
+    const SessionOutcome outcome = RunSession(run);
+    EXPECT_EQ(DescribeEnd(outcome), c.end) << c.arguments[0];
+    EXPECT_NE((outcome.screen + outcome.errors).find(c.output), std::string::npos)
+        << outcome.screen << outcome.errors;
+  }
+}
+
+}  // namespace
