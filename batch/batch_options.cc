@@ -10,7 +10,7 @@
 const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
     "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
-    "                       [--quiet] SAMPLEFILE...\n"
+    "                       [--statistics FILE] [--quiet] SAMPLEFILE...\n"
     "\n"
     "Analyses every record of each sample file as an operator's pass with the same\n"
     "answers would, without the dialogue, and writes the same result lines.\n"
@@ -29,6 +29,9 @@ const char BatchUsageText[] =
     "  --printer DEST   printed reports go to DEST: a file, appended to, or\n"
     "                   |command; implies --printed. Without it: the print\n"
     "                   spooler (lp).\n"
+    "  --statistics FILE  the percentiles, the graphic measures of Folk and Ward\n"
+    "                   with their terms and the moment measures of every\n"
+    "                   record written, one file for the run (replaced).\n"
     "  --quiet          no progress display (it is shown only when standard\n"
     "                   error is a terminal).\n"
     "  --help           show this text and end.\n"
@@ -68,7 +71,8 @@ bool ReadDiameter(std::string_view text, double& diameter) {
 
 // The options that take a value, and whether `argument` is one of them in
 // either form ("--name VALUE" or "--name=VALUE").
-constexpr std::string_view ValueOptions[] = {"--method", "--diameter", "--from", "--output", "--printer"};
+constexpr std::string_view ValueOptions[] = {"--method", "--diameter", "--from", "--output", "--printer",
+                                             "--statistics"};
 
 bool Fail(BatchOptions& options, std::string message) {
   options.error = std::move(message);
@@ -91,6 +95,9 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
     if (value.empty()) return Fail(options, "--output wants a file name or -");
     options.output = std::string(value);
     options.outputGiven = true;
+  } else if (name == "--statistics") {
+    if (value.empty()) return Fail(options, "--statistics wants a file name");
+    options.statistics = std::string(value);
   } else if (name == "--printer") {
     if (value.empty()) return Fail(options, "--printer wants a destination");
     options.printer = std::string(value);

@@ -17,6 +17,7 @@ struct BatchOptions {
   bool printed = false;        // the reports of each file printed, one job a file
   std::string printer;         // the printer's destination; empty: the print spooler
   bool quiet = false;          // no progress display
+  std::string statistics;      // the statistics file of the run; empty: none
   std::vector<std::string> sampleFiles;
   bool help = false;
   std::string error;           // a bad command line: what is wrong

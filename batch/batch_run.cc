@@ -18,12 +18,14 @@
 #include "output/printer_sink.h"
 #include "output/result_file_sink.h"
 #include "platform/file_identity.h"
+#include "platform/line_file.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "platform/standard_error.h"
 #include "results/result_line.h"
+#include "results/statistics_file.h"
 #include "samples/lab_number_search.h"
 #include "samples/record_reader.h"
 #include "samples/size_table_report.h"
@@ -145,6 +147,7 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
         SayAboutRecord(labNumber, ResultNotFiniteText);
         return false;
       }
+      if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(room.record, analysis, pass.ExType);
       ++counts.written;
     }
     NoteProgress(place.progress, counts.read);
@@ -175,6 +178,7 @@ bool RunFile(const PassContext& pass, const BatchOptions& options, const std::st
     return false;
   }
   place.line = search.line;
+  if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
   place.progress = StartProgress(file, !options.quiet);
   if (!options.outputGiven) StartResultFile(resultName);
   const bool whole = RunRecords(pass, search.firstField, counts);
@@ -211,6 +215,7 @@ PassContext PassOf(const BatchOptions& options) {
   pass.PrintedOutput = options.printed;
   pass.PauseEachRecord = false;
   pass.WriteResults = true;
+  pass.files.StatisticsFileName = PathOfThisSystem(options.statistics);
   return pass;
 }
 }  // namespace
@@ -226,14 +231,28 @@ int RunBatch(const BatchOptions& options) {
   for (const std::string& file : options.sampleFiles) {
     resultNames.push_back(options.outputGiven ? options.output : ResultNameBeside(file, options.method));
   }
-  // Before anything is written: no result file may be a sample file of the run.
-  for (const std::string& result : resultNames) {
-    for (const std::string& file : options.sampleFiles) {
+  // Before anything is written: no file written may be a sample file of the
+  // run, nor the statistics file a result file.
+  for (const std::string& file : options.sampleFiles) {
+    for (const std::string& result : resultNames) {
       if (result != "-" && NamesTheSameFile(result, file)) {
         WriteStandardError("grainsize batch: the result file " + result + " would overwrite the sample file " +
                            file + "\n");
         return 2;
       }
+    }
+    if (!options.statistics.empty() && NamesTheSameFile(options.statistics, file)) {
+      WriteStandardError("grainsize batch: the statistics file " + options.statistics +
+                         " would overwrite the sample file " + file + "\n");
+      return 2;
+    }
+  }
+  for (const std::string& result : resultNames) {
+    if (!options.statistics.empty() && result != "-" &&
+        (result == options.statistics || NamesTheSameFile(result, options.statistics))) {
+      WriteStandardError("grainsize batch: the result file " + result + " would overwrite the statistics file " +
+                         options.statistics + "\n");
+      return 2;
     }
   }
   SetHeldOutput({ShowStopMessage, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
@@ -255,6 +274,7 @@ int RunBatch(const BatchOptions& options) {
   }
   place.file.clear();
   if (options.outputGiven) EndResultFile();
+  if (LineFileIsOpen()) LineFileClose();
   return status;
 }
 

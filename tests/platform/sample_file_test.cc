@@ -139,3 +139,29 @@ TEST_F(SampleFile, AReadErrorStopsWithTheSystemsText) {
   EXPECT_FALSE(SampleFileIsOpen());
 }
 }  // namespace
+
+// The line of the next byte, asked at any byte (or only now and then) of a
+// file whose read blocks end inside lines: always the line ends before it
+// plus one, and the progress is the bytes taken of the file's size.
+TEST_F(SampleFile, LinesAndProgressAcrossReadBlocks) {
+  std::string bytes;
+  for (int line = 0; bytes.size() < 200000; ++line) bytes += NumberedBytes(static_cast<std::size_t>(line % 97)) + "\r\n";
+  WriteWholeFile(root + "/lines.pg", bytes);
+  for (const std::size_t askEvery : {std::size_t{1}, std::size_t{7777}, std::size_t{70000}}) {
+    ASSERT_EQ(SampleFileOpenPath(root + "/lines.pg"), "");
+    long expectedLine = 1;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+      if (at % askEvery == 0) {
+        ASSERT_EQ(SampleFileLine(), expectedLine) << "byte " << at << ", asked every " << askEvery;
+        EXPECT_EQ(SampleFileProgressNow().read, static_cast<long long>(at));
+      }
+      ASSERT_EQ(SampleFileGetChar(), static_cast<unsigned char>(bytes[at]));
+      if (bytes[at] == '\n') ++expectedLine;
+    }
+    EXPECT_EQ(SampleFileLine(), expectedLine);
+    EXPECT_EQ(SampleFileProgressNow().size, static_cast<long long>(bytes.size()));
+    SampleFileClose();
+  }
+  EXPECT_EQ(SampleFileOpenPath(root + "/none.pg"), "File not found");
+  EXPECT_FALSE(SampleFileIsOpen());
+}

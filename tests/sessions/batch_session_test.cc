@@ -339,3 +339,26 @@ TEST(BatchSession, ProgressOnlyOnATerminal) {
   EXPECT_NE(pane.find("S.PG: 300 records read, 300 written, 0 rejected, 0 warnings", erased), std::string::npos)
       << pane;
 }
+
+// --statistics writes the dialogue's statistics lines, one file for the run,
+// and is never a sample file or a result file of the run.
+TEST(BatchSession, StatisticsFileAsTheDialoguesAndNeverOverAnotherFile) {
+  ScratchDirectory dialogue, batch;
+  const std::string bytes = SourceFile("examples/SAMPLES.PG");
+  WriteWholeFile(dialogue / "S.PG", bytes);
+  WriteWholeFile(batch / "S.PG", bytes);
+  RunGrainsize(dialogue, "n\nm\n0.8\n\n\n\nS.PG\n\n\n\nn\n" + std::string(10, '\n'),
+               {"--statistics", dialogue / "ST.CSV"});
+  const SessionOutcome run =
+      RunBatch(batch, {"--method", "mean", "--diameter", "0.8", "--statistics", "ST.CSV", "S.PG"});
+  EXPECT_EQ(DescribeEnd(run), "exit 0") << run.errors;
+  EXPECT_EQ(CrLfLines(ReadWholeFile(batch / "ST.CSV")).size(), 31u);
+  EXPECT_EQ(ReadWholeFile(batch / "ST.CSV"), ReadWholeFile(dialogue / "ST.CSV"));
+  for (const char* name : {"S.PG", "M_S.PG"}) {
+    const SessionOutcome refused =
+        RunBatch(batch, {"--method", "mean", "--diameter", "0.8", "--statistics", name, "S.PG"});
+    EXPECT_EQ(DescribeEnd(refused), "exit 2") << name;
+    EXPECT_NE(refused.errors.find("would overwrite the"), std::string::npos) << refused.errors;
+  }
+  EXPECT_EQ(ReadWholeFile(batch / "S.PG"), bytes);
+}
