@@ -264,6 +264,7 @@ int RunBatch(const BatchOptions& options) {
   const PassContext pass = PassOf(options);
   if (options.printed) PrinterSetDestination(options.printer);
   TheResultFile.holdWholeLines = true;
+  ResultFileGuardWritesFromSignals();
   if (options.outputGiven) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {

@@ -10,6 +10,9 @@
 // The open sample file is never replaced: the program stops with
 // "Output file would overwrite the data file being read".
 void ResultFileCreate(std::string_view dosName);
+// From here on each write is made whole before a signal that ends the
+// program is taken (for a run that writes many lines in one write).
+void ResultFileGuardWritesFromSignals();
 // The result lines go to standard output instead of a file (a pipe or a
 // device cannot be cut back after a failed write; what it took stays).
 void ResultFileUseStandardOutput();

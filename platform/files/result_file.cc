@@ -28,6 +28,7 @@ struct ResultFileState {
   bool standardOutput = false;
 };
 ResultFileState result;
+bool guardWrites = false;
 
 void CloseDescriptor() {
   // Standard output stays open for whatever the program still writes there.
@@ -53,15 +54,23 @@ off_t KeptLength(std::string_view bytes) {
 // (where the file allows it), closes the file and returns the system's error
 // number.
 int WriteOut(std::string_view bytes) {
+  // A signal that ends the program in the middle of a write could leave part
+  // of a line in the file; held off, it ends the program right after, once
+  // the file holds whole lines again.
+  sigset_t ending, before;
+  if (guardWrites) {
+    sigemptyset(&ending);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+    sigprocmask(SIG_BLOCK, &ending, &before);
+  }
   const int errorNumber = WriteAllBytes(result.descriptor, bytes);
   if (errorNumber == 0) {
     result.committed += static_cast<off_t>(bytes.size());
-    return 0;
-  }
-  if (ftruncate(result.descriptor, KeptLength(bytes)) != 0) {
+  } else if (ftruncate(result.descriptor, KeptLength(bytes)) != 0) {
     // A device or pipe cannot be cut back; what it took stays taken.
   }
-  CloseDescriptor();
+  if (guardWrites) sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (errorNumber != 0) CloseDescriptor();
   return errorNumber;
 }
 }  // namespace
@@ -87,6 +96,8 @@ void ResultFileCreate(std::string_view dosName) {
   result.open = true;
   result.descriptor = descriptor;
 }
+
+void ResultFileGuardWritesFromSignals() { guardWrites = true; }
 
 void ResultFileUseStandardOutput() {
   ResultFileClose();
