@@ -14,7 +14,7 @@ constexpr int RecordClassCount = 17;
 struct SuspiciousValues {
   int negativeClasses = 0;                    // how many classes hold less than 0
   int negativeClass[RecordClassCount] = {};   // their size-table indexes, coarsest first
-  double largestCumulative = 0;               // the largest cumulative percent of the record
+  double largestCumulative = 0;               // the largest cumulative percent, when one may pass 101
   bool cumulativeAboveHundred = false;        // it is above 101, the sum check's bound
   bool Any() const { return negativeClasses > 0 || cumulativeAboveHundred; }
 };

@@ -15,9 +15,9 @@ SuspiciousValues Found(const std::string& line) {
 }  // namespace
 
 TEST(SuspiciousValues, TheExampleHasNone) {
-  const SuspiciousValues found = Found(ExampleLine);
-  EXPECT_FALSE(found.Any());
-  EXPECT_EQ(found.largestCumulative, 99.7);
+  EXPECT_FALSE(Found(ExampleLine).Any());
+  // Rising to 100.99 with no class below 0, none can pass 101.
+  EXPECT_FALSE(Found(Replaced(ExampleLine, ",11,99.7,", ",11,100.99,")).Any());
 }
 
 TEST(SuspiciousValues, FallingAndSoaringCumulatives) {
@@ -34,4 +34,8 @@ TEST(SuspiciousValues, FallingAndSoaringCumulatives) {
   // At the bound: 101 is what the sum check accepts, a hair more is not.
   EXPECT_FALSE(Found(Replaced(ExampleLine, ",11,99.7,", ",11,101,")).cumulativeAboveHundred);
   EXPECT_TRUE(Found(Replaced(ExampleLine, ",10,94.8,", ",10,101.01,")).cumulativeAboveHundred);
+  // The last class at 101.004, every class at or above 0: read to tell it.
+  found = Found(Replaced(Replaced(ExampleLine, ",11,99.7,", ",11,101.004,"), ",10,94.8,", ",10,101.004,"));
+  EXPECT_TRUE(found.cumulativeAboveHundred);
+  EXPECT_EQ(found.negativeClasses, 0);
 }
