@@ -64,7 +64,7 @@ void AskSampleFileName(PassFiles& files) {
 }
 }  // namespace
 
-std::string FileDialogue(PassFiles& files) {
+std::string FileDialogue(PassFiles& files, long* line) {
   AskSampleFileName(files);
   for (;;) {
     files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
@@ -75,11 +75,12 @@ std::string FileDialogue(PassFiles& files) {
     PrintTexts("Attempting to open ", fullName);
     ScreenFlush();
     SampleFileOpen(fullName);
-    const SearchResult search = SearchLabNumber(files.LabNumber);
+    const SearchResult search = SearchLabNumber(files.LabNumber, line != nullptr);
     if (search.pastEnd) StopProgram(PastEndText);
     if (search.found) {
       PrintBlankLine(Screen);
       PrintTexts(" Found ", search.firstField);
+      if (line != nullptr) *line = search.line;
       return search.firstField;
     }
     ScreenBeep();

@@ -9,5 +9,6 @@
 
 // Asks drive, path and file name (listing the directory for an empty name),
 // then laboratory numbers until one is found; leaves the sample file open
-// right after the matching item and returns the first field of its record.
-std::string FileDialogue(PassFiles& files);
+// right after the matching item and returns the first field of its record;
+// the line the record begins on goes to `line` when asked.
+std::string FileDialogue(PassFiles& files, long* line = nullptr);

@@ -38,14 +38,15 @@ int main(int argc, char* argv[]) {
     pass.files.StatisticsFileName = line.statisticsFileName;
     // A printer that cannot be used stops the pass before it changes a file.
     CheckThePrinter(pass);
-    const std::string firstField = FileDialogue(pass.files);
+    long firstLine = 0;
+    const std::string firstField = FileDialogue(pass.files, &firstLine);
     // Made once the sample file is open, so that it can be refused if it is
     // that file, and before the result file replaces anything.
     CheckThePrinterAndTheStatisticsFile(pass);
     if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
     ResultFileDialogue(pass);
     pass.PauseEachRecord = AskPause();
-    RecordLoop(pass, firstField);
+    RecordLoop(pass, firstField, firstLine);
   } while (AskContinue());
   EndProgram(0);
 }

@@ -11,6 +11,7 @@
 
 #include "analysis/record_analysis.h"
 #include "batch/progress.h"
+#include "batch/record_line.h"
 #include "classification/classification_report.h"
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
@@ -47,21 +48,9 @@ void SayLine(const std::string& line) {
   WriteStandardError(line + "\n");
 }
 
-// A text of the sample file on standard error: its control characters (an
-// escape sequence a terminal would act on) shown as blanks.
-std::string Shown(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-  }
-  return shown;
-}
-
-// "FILE:LINE: LABNUMBER: message", the message without the blanks the screen
-// puts before some of them.
+// "FILE:LINE: LABNUMBER: message" for the record in hand.
 void SayAboutRecord(const std::string& labNumber, std::string_view message) {
-  while (!message.empty() && message.front() == ' ') message.remove_prefix(1);
-  SayLine(place.file + ":" + std::to_string(place.line) + ": " + Shown(labNumber) + ": " + std::string(message));
+  SayLine(RecordLine(place.file, place.line, labNumber, message));
 }
 
 // A stop from below: its message named with the file it came in.
@@ -154,7 +143,7 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
     const NextRecord next = ReadNextFirstField(firstField, &place.line);
     if (next == NextRecord::EndOfFile) return true;
     if (next == NextRecord::PastEnd) {
-      SayLine(place.file + ":" + std::to_string(place.line) + ": " + PastEndText);
+      SayLine(RecordLine(place.file, place.line, "", PastEndText));
       return false;
     }
   }
