@@ -64,6 +64,8 @@ void AskSampleFileName(PassFiles& files) {
 }
 }  // namespace
 
+std::string NoRecordsText(const std::string& sampleName) { return "No records in " + sampleName; }
+
 std::string FileDialogue(PassFiles& files, long* line) {
   AskSampleFileName(files);
   for (;;) {
@@ -77,6 +79,9 @@ std::string FileDialogue(PassFiles& files, long* line) {
     SampleFileOpen(fullName);
     const SearchResult search = SearchLabNumber(files.LabNumber, line != nullptr);
     if (search.pastEnd) StopProgram(PastEndText);
+    // No lab number is ever found in a file without records: asking again
+    // would go on for ever.
+    if (!search.found && !search.anyRecord) StopProgram(NoRecordsText(fullName));
     if (search.found) {
       PrintBlankLine(Screen);
       PrintTexts(" Found ", search.firstField);
