@@ -64,7 +64,9 @@ void AskSampleFileName(PassFiles& files) {
 }
 }  // namespace
 
-std::string FileDialogue(PassFiles& files) {
+std::string NoRecordsText(const std::string& sampleName) { return "No records in " + sampleName; }
+
+std::string FileDialogue(PassFiles& files, long* line) {
   AskSampleFileName(files);
   for (;;) {
     files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
@@ -75,11 +77,15 @@ std::string FileDialogue(PassFiles& files) {
     PrintTexts("Attempting to open ", fullName);
     ScreenFlush();
     SampleFileOpen(fullName);
-    const SearchResult search = SearchLabNumber(files.LabNumber);
+    const SearchResult search = SearchLabNumber(files.LabNumber, line != nullptr);
     if (search.pastEnd) StopProgram(PastEndText);
+    // No lab number is ever found in a file without records: asking again
+    // would go on for ever.
+    if (!search.found && !search.anyRecord) StopProgram(NoRecordsText(fullName));
     if (search.found) {
       PrintBlankLine(Screen);
       PrintTexts(" Found ", search.firstField);
+      if (line != nullptr) *line = search.line;
       return search.firstField;
     }
     ScreenBeep();

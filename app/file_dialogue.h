@@ -7,7 +7,13 @@
 #include "analysis/pass_context.h"
 #include "samples/lab_number_search.h"
 
+// The stop for a sample file that holds no record (nothing, or only blanks
+// and line ends), named as the dialogue opened it.
+std::string NoRecordsText(const std::string& sampleName);
+
 // Asks drive, path and file name (listing the directory for an empty name),
 // then laboratory numbers until one is found; leaves the sample file open
-// right after the matching item and returns the first field of its record.
-std::string FileDialogue(PassFiles& files);
+// right after the matching item and returns the first field of its record;
+// the line the record begins on goes to `line` when asked. A file without
+// a record stops the program with NoRecordsText.
+std::string FileDialogue(PassFiles& files, long* line = nullptr);

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/file_dialogue.h"
+#include "app/file_roles.h"
 #include "app/options_dialogue.h"
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
@@ -35,13 +36,17 @@ int main(int argc, char* argv[]) {
   do {
     PassContext pass = OptionsDialogue();
     pass.files.StatisticsFileName = line.statisticsFileName;
-    const std::string firstField = FileDialogue(pass.files);
+    // A printer that cannot be used stops the pass before it changes a file.
+    CheckThePrinter(pass);
+    long firstLine = 0;
+    const std::string firstField = FileDialogue(pass.files, &firstLine);
     // Made once the sample file is open, so that it can be refused if it is
     // that file, and before the result file replaces anything.
+    CheckThePrinterAndTheStatisticsFile(pass);
     if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
     ResultFileDialogue(pass);
     pass.PauseEachRecord = AskPause();
-    RecordLoop(pass, firstField);
+    RecordLoop(pass, firstField, firstLine);
   } while (AskContinue());
   EndProgram(0);
 }

@@ -4,6 +4,7 @@
 #include "analysis/record_analysis.h"
 #include "app/answers.h"
 #include "app/press_any_key.h"
+#include "batch/record_line.h"
 #include "classification/classification_report.h"
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
@@ -22,6 +23,22 @@
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 
+// The record in hand, for the line on standard error that names it when
+// the program stops: the sample file's name, the line the record begins on,
+// and its lab number once it has been read.
+struct RecordPlace {
+  bool inRecord = false;
+  std::string sampleName;
+  long line = 0;
+  std::string labNumber;  // empty while the next record's first field is read
+};
+RecordPlace place;
+
+std::string StopPlaceLine(std::string_view message) {
+  if (!place.inRecord) return "";
+  return RecordLine(place.sampleName, place.line, place.labNumber, message);
+}
+
 // The record's fields, or the end of the program for a record that cannot
 // be read whole.
 void ReadWholeRecord(const std::string& firstField, SampleRecord& record) {
@@ -30,7 +47,7 @@ void ReadWholeRecord(const std::string& firstField, SampleRecord& record) {
       return;
     case RecordRead::MisplacedEndMarker:
       MisplacedEndMarkerReport();
-      EndProgram(1);
+      StopProgramAfterReport(MisplacedEndMarkerText);
     case RecordRead::PastEnd:
       StopProgram(PastEndText);
   }
@@ -55,6 +72,8 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
 }
 
 void EndOfPass() {
+  // What fails from here on (the end of the print job) is no record's.
+  place.inRecord = false;
   ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
@@ -69,7 +88,10 @@ bool AskPause() {
   return FirstLetter(AskText("Do you wish to pause and examine the data for each record? [Y]")) != 'N';
 }
 
-void RecordLoop(const PassContext& pass, std::string firstField) {
+void RecordLoop(const PassContext& pass, std::string firstField, long firstLine) {
+  const PassFiles& files = pass.files;
+  place = RecordPlace{true, files.DataDrive + files.DataPath + files.DataFileName, firstLine, ""};
+  SetStopPlace(StopPlaceLine);
   RecordRoom room;
   do {
     ProcessRecord(pass, firstField, room);
@@ -85,6 +107,7 @@ void RecordLoop(const PassContext& pass, std::string firstField) {
 void ProcessRecord(const PassContext& pass, const std::string& firstField, RecordRoom& room) {
   const SampleRecord& record = room.record;
   const RecordAnalysis& analysis = room.analysis;
+  place.labNumber = firstField;
   ReadWholeRecord(firstField, room.record);
   AnalyseRecordInto(record, pass, room.analysis);
   SizeTableReport(analysis.check, pass.PrintedOutput);
@@ -100,7 +123,8 @@ void ProcessRecord(const PassContext& pass, const std::string& firstField, Recor
 }
 
 bool NextRecordStart(std::string& firstField) {
-  const NextRecord next = ReadNextFirstField(firstField);
+  place.labNumber.clear();
+  const NextRecord next = ReadNextFirstField(firstField, &place.line);
   if (next == NextRecord::PastEnd) StopProgram(PastEndText);
   return next == NextRecord::Found;
 }

@@ -3,25 +3,16 @@
 #include "app/result_file_dialogue.h"
 
 #include "app/answers.h"
+#include "app/file_roles.h"
 #include "output/channel.h"
 #include "output/screen_sink.h"
-#include "platform/dos_names.h"
-#include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "results/result_line.h"
-#include "results/statistics_file.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;
 // A longer sample file name gives a result name DOS could not hold.
 constexpr std::size_t LongestFileName = 10;
-
-// Replacing the statistics file would destroy the lines of the passes before.
-void RefuseTheStatisticsFile(const PassFiles& files) {
-  if (files.StatisticsFileName.empty()) return;
-  const ResolvedName name = ResolveDosName(files.OutputFileName, false);
-  if (name.ok && StatisticsFileIsAt(name.path)) StopProgram(ResultOverStatisticsFileText);
-}
 }  // namespace
 
 std::string DefaultOutputFileName(const PassFiles& files, ExtrapolationMethod ExType) {
@@ -59,7 +50,7 @@ void ResultFileDialogue(PassContext& pass) {
                       {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
   ScreenFlush();
-  RefuseTheStatisticsFile(files);
+  CheckTheResultFile(pass);
   ResultFileCreate(files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);
   PrintText(Screen, "Open sucessful.");

@@ -11,6 +11,7 @@
 
 #include "analysis/record_analysis.h"
 #include "batch/progress.h"
+#include "batch/record_line.h"
 #include "classification/classification_report.h"
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
@@ -47,21 +48,9 @@ void SayLine(const std::string& line) {
   WriteStandardError(line + "\n");
 }
 
-// A text of the sample file on standard error: its control characters (an
-// escape sequence a terminal would act on) shown as blanks.
-std::string Shown(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-  }
-  return shown;
-}
-
-// "FILE:LINE: LABNUMBER: message", the message without the blanks the screen
-// puts before some of them.
+// "FILE:LINE: LABNUMBER: message" for the record in hand.
 void SayAboutRecord(const std::string& labNumber, std::string_view message) {
-  while (!message.empty() && message.front() == ' ') message.remove_prefix(1);
-  SayLine(place.file + ":" + std::to_string(place.line) + ": " + Shown(labNumber) + ": " + std::string(message));
+  SayLine(RecordLine(place.file, place.line, labNumber, message));
 }
 
 // A stop from below: its message named with the file it came in.
@@ -154,7 +143,7 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
     const NextRecord next = ReadNextFirstField(firstField, &place.line);
     if (next == NextRecord::EndOfFile) return true;
     if (next == NextRecord::PastEnd) {
-      SayLine(place.file + ":" + std::to_string(place.line) + ": " + PastEndText);
+      SayLine(RecordLine(place.file, place.line, "", PastEndText));
       return false;
     }
   }
@@ -218,6 +207,38 @@ PassContext PassOf(const BatchOptions& options) {
   pass.files.StatisticsFileName = PathOfThisSystem(options.statistics);
   return pass;
 }
+// Before anything is written: no file written may be a sample file of the
+// run, nor the statistics file a result file, nor the printer's file any of
+// them. The refusal's message, or "".
+std::string FileInTwoRoles(const BatchOptions& options, const std::vector<std::string>& resultNames) {
+  const std::string& statistics = options.statistics;
+  for (const std::string& file : options.sampleFiles) {
+    for (const std::string& result : resultNames) {
+      if (result != "-" && NamesTheSameFile(result, file))
+        return "the result file " + result + " would overwrite the sample file " + file;
+    }
+    if (!statistics.empty() && NamesTheSameFile(statistics, file))
+      return "the statistics file " + statistics + " would overwrite the sample file " + file;
+  }
+  for (const std::string& result : resultNames) {
+    if (!statistics.empty() && result != "-" && (result == statistics || NamesTheSameFile(result, statistics)))
+      return "the result file " + result + " would overwrite the statistics file " + statistics;
+  }
+  // The printer's file is appended to, so it may be none of them either.
+  const bool printerIsAFile = options.printed && !options.printer.empty() && options.printer[0] != '|';
+  if (!printerIsAFile) return "";
+  const std::string& printer = options.printer;
+  for (const std::string& file : options.sampleFiles) {
+    if (NamesTheSameFile(printer, file)) return "the printer file " + printer + " would append to the sample file " + file;
+  }
+  for (const std::string& result : resultNames) {
+    if (result != "-" && NamesTheSameFile(result, printer))
+      return "the result file " + result + " would overwrite the printer file " + printer;
+  }
+  if (!statistics.empty() && NamesTheSameFile(statistics, printer))
+    return "the statistics file " + statistics + " would overwrite the printer file " + printer;
+  return "";
+}
 }  // namespace
 
 std::string SummaryLine(const std::string& file, const FileCounts& counts) {
@@ -231,29 +252,9 @@ int RunBatch(const BatchOptions& options) {
   for (const std::string& file : options.sampleFiles) {
     resultNames.push_back(options.outputGiven ? options.output : ResultNameBeside(file, options.method));
   }
-  // Before anything is written: no file written may be a sample file of the
-  // run, nor the statistics file a result file.
-  for (const std::string& file : options.sampleFiles) {
-    for (const std::string& result : resultNames) {
-      if (result != "-" && NamesTheSameFile(result, file)) {
-        WriteStandardError("grainsize batch: the result file " + result + " would overwrite the sample file " +
-                           file + "\n");
-        return 2;
-      }
-    }
-    if (!options.statistics.empty() && NamesTheSameFile(options.statistics, file)) {
-      WriteStandardError("grainsize batch: the statistics file " + options.statistics +
-                         " would overwrite the sample file " + file + "\n");
-      return 2;
-    }
-  }
-  for (const std::string& result : resultNames) {
-    if (!options.statistics.empty() && result != "-" &&
-        (result == options.statistics || NamesTheSameFile(result, options.statistics))) {
-      WriteStandardError("grainsize batch: the result file " + result + " would overwrite the statistics file " +
-                         options.statistics + "\n");
-      return 2;
-    }
+  if (const std::string refusal = FileInTwoRoles(options, resultNames); !refusal.empty()) {
+    WriteStandardError("grainsize batch: " + refusal + "\n");
+    return 2;
   }
   SetHeldOutput({ShowStopMessage, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
   if (!options.diameterIsNormal) {
@@ -262,7 +263,12 @@ int RunBatch(const BatchOptions& options) {
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
-  if (options.printed) PrinterSetDestination(options.printer);
+  if (options.printed) {
+    PrinterSetDestination(options.printer);
+    // Before any result file is cut: a printer that cannot be used stops the
+    // run with nothing changed.
+    PrinterCheck();
+  }
   TheResultFile.holdWholeLines = true;
   ResultFileGuardWritesFromSignals();
   if (options.outputGiven) StartResultFile(PathOfThisSystem(options.output));

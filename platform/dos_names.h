@@ -17,7 +17,9 @@ struct ResolvedName {
 
 // Resolves a DOS name such as "C:\DATA\SAMPLES.PG", "data\x.pg" or
 // "/home/lab/out.csv" (a name that begins with "/" is used as it stands).
-// Directories must exist; each component matches exactly first, then without
+// A name without a drive is on C:, from its root. ".." goes back one
+// directory and never leaves the drive's directory: at its root it stays
+// there. Directories must exist; each component matches exactly first, then without
 // regard to case. With `mustExist` the file must exist too; otherwise a file
 // that matches without regard to case is the one named, else the name as typed.
 ResolvedName ResolveDosName(std::string_view dosName, bool mustExist);

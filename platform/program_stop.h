@@ -4,8 +4,18 @@
 #include <string_view>
 
 // Stops with a failure: the message is shown on the screen as a line of its
-// own and on standard error; exit status `status` (non-zero).
+// own and on standard error; exit status `status` (non-zero). Inside a
+// record (SetStopPlace) the line on standard error names it, and is written
+// even when standard error is the screen's terminal; outside one the message
+// goes there only when standard error is not the screen's terminal.
 [[noreturn]] void StopProgram(std::string_view message, int status = 1);
+// The same stop after the screen has shown the message in a report of its
+// own (the misplaced end marker's): only standard error gets it; status 1.
+[[noreturn]] void StopProgramAfterReport(std::string_view message);
+// The front end's record in hand: `place` gives the line standard error
+// shows for a stop's message, "FILE:LINE: LABNUMBER: message", or "" when
+// no record is in hand. Null (the start) names no record.
+void SetStopPlace(std::string (*place)(std::string_view message));
 // Ends the program after output the caller has already shown.
 [[noreturn]] void EndProgram(int status);
 

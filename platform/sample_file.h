@@ -5,10 +5,14 @@
 
 // Opens the file named in DOS form; stops the program with the system's text
 // ("File not found", "Path not found", "Is a directory", ...) when it cannot
-// be opened. A read error later on stops the program with the system's text.
+// be opened, with "Not a regular file" for a FIFO, a device or a socket, and
+// with "File is in use by another run" when another run is writing it. The
+// open file holds a shared advisory lock (flock) until it is closed. A read
+// error later on stops the program with the system's text.
 void SampleFileOpen(std::string_view dosName);
-// Opens the file of that path on this system, as it stands. Returns "", or
-// the system's text when it cannot be opened (nothing is then open).
+// Opens the file of that path on this system, as it stands, as
+// SampleFileOpen does. Returns "", or the text of the stop SampleFileOpen
+// would make when it cannot be opened (nothing is then open).
 std::string SampleFileOpenPath(const std::string& path);
 // Reads from bytes in memory instead of a file (tests, fuzzing).
 void SampleFileOpenBytes(std::string bytes);

@@ -35,6 +35,8 @@ SearchResult SearchLabNumber(const std::string& labNumber, bool countLines) {
       result.pastEnd = true;
       return result;
     }
+    if (item->empty()) continue;  // a blank line, or the line end after a record
+    result.anyRecord = true;
     if (MatchLabNumber(*item, labNumber, result.firstField)) {
       result.found = true;
       return result;

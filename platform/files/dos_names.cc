@@ -131,7 +131,6 @@ ResolvedName ResolveDosName(std::string_view dosName, bool mustExist) {
   if (dosName.front() == '/') return ResolveSystemName(dosName, mustExist);
 
   std::string_view rest = dosName;
-  std::string directory = ".";  // a bare relative name: the current directory
   bool hasDrive = dosName.size() >= 2 && dosName[1] == ':';
   if (hasDrive) {
     if (!IsLetter(dosName[0])) return Failure(BadFileNameText);
@@ -139,23 +138,35 @@ ResolvedName ResolveDosName(std::string_view dosName, bool mustExist) {
   }
   if (rest.find(':') != std::string_view::npos) return Failure(BadFileNameText);
   if (rest.find_first_of(ForbiddenInName) != std::string_view::npos) return Failure(BadFileNameText);
-  if (hasDrive || (!rest.empty() && IsSeparator(rest.front()))) {
-    if (!DriveDirectory(hasDrive ? dosName[0] : 'C', directory)) return Failure(PathNotFoundText);
-    if (!IsDirectory(directory)) return Failure(PathNotFoundText);
-  }
+  // A name without a drive is on the current drive, C:, whose current
+  // directory is always its root.
+  std::string directory;
+  if (!DriveDirectory(hasDrive ? dosName[0] : 'C', directory)) return Failure(PathNotFoundText);
+  if (!IsDirectory(directory)) return Failure(PathNotFoundText);
 
-  // A name that ends in a separator (or is only a drive) names a directory.
+  // A name that ends in a separator (or is only a drive, or ends in "." or
+  // "..") names a directory.
   std::vector<std::string> components = SplitComponents(rest);
-  bool namesDirectory = rest.empty() || IsSeparator(rest.back());
+  auto stepsBetweenDirectories = [](const std::string& c) { return c == "." || c == ".."; };
+  bool namesDirectory = rest.empty() || IsSeparator(rest.back()) || stepsBetweenDirectories(components.back());
   std::size_t directories = namesDirectory ? components.size() : components.size() - 1;
+  // The directories walked from the drive's own: ".." goes back one of them
+  // and never above the drive, whose ".." is itself, as on the old system.
+  std::vector<std::string> walked{directory};
   std::string found;
   int errorNumber = 0;
   for (std::size_t i = 0; i < directories; ++i) {
-    Lookup lookup = FindComponent(directory, components[i], found, errorNumber);
+    if (components[i] == ".") continue;
+    if (components[i] == "..") {
+      if (walked.size() > 1) walked.pop_back();
+      continue;
+    }
+    Lookup lookup = FindComponent(walked.back(), components[i], found, errorNumber);
     if (lookup == Lookup::Failed) return Failure(SystemErrorText(errorNumber));
     if (lookup == Lookup::Missing || !IsDirectory(found)) return Failure(PathNotFoundText);
-    directory = found;
+    walked.push_back(found);
   }
+  directory = walked.back();
   if (namesDirectory) return Success(directory);
 
   Lookup lookup = FindComponent(directory, components.back(), found, errorNumber);

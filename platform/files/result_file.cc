@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -86,11 +87,24 @@ void ResultFileCreate(std::string_view dosName) {
   if (SampleFileIsAt(name.path)) StopProgram(OverSampleFileText);
   int descriptor;
   do {
-    descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) {
     // The directories were found a moment ago; a missing part now is a path.
     StopProgram(errno == ENOENT ? PathNotFoundText : SystemErrorText(errno));
+  }
+  // The file is cut to nothing only once this run holds it alone: another
+  // run reading it as its sample file, or writing it as its result file,
+  // keeps it whole. A file system without locks is written as before.
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor);
+    StopProgram(InUseByAnotherRunText);
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) {
+    const int errorNumber = errno;
+    close(descriptor);
+    StopProgram(SystemErrorText(errorNumber));
   }
   result = ResultFileState{};
   result.open = true;

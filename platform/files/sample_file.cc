@@ -3,6 +3,7 @@
 #include "platform/sample_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +82,25 @@ bool Refill() {
   if (count == 0) sample.ended = true;
   return count > 0;
 }
+
+// Why the file just opened cannot be read as a sample file, or 0: it must
+// be a regular file (a directory, a FIFO or a device is refused before any
+// read, which could block or never end), and no other run may be writing it.
+int RefusalOfOpenFile(int descriptor, struct stat& status) {
+  if (fstat(descriptor, &status) != 0) return errno;
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  if (!S_ISREG(status.st_mode)) return -1;
+  // The shared lock keeps another run from writing its result file over the
+  // records being read; a file system without locks reads as before.
+  if (flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return EWOULDBLOCK;
+  return 0;
+}
+
+std::string RefusalText(int refusal) {
+  if (refusal == -1) return NotARegularFileText;
+  if (refusal == EWOULDBLOCK) return InUseByAnotherRunText;
+  return SystemErrorText(refusal);
+}
 }  // namespace
 
 void SampleFileOpen(std::string_view dosName) {
@@ -94,20 +114,21 @@ void SampleFileOpen(std::string_view dosName) {
 std::string SampleFileOpenPath(const std::string& path) {
   SampleFileClose();
   int descriptor;
+  // Not blocking, so that a FIFO without a writer does not hold the open.
   do {
-    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return SystemErrorText(errno);
   struct stat status;
-  int errorNumber = fstat(descriptor, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
-  if (errorNumber != 0) {
+  if (const int refusal = RefusalOfOpenFile(descriptor, status)) {
     close(descriptor);
-    return SystemErrorText(errorNumber);
+    return RefusalText(refusal);
   }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   sample = SampleFileState{};
   sample.open = true;
   sample.descriptor = descriptor;
-  sample.size = S_ISREG(status.st_mode) ? static_cast<long long>(status.st_size) : 0;
+  sample.size = static_cast<long long>(status.st_size);
   sample.buffer.assign(ReadBufferSize, '\0');
   return "";
 }

@@ -5,10 +5,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,6 +26,14 @@ pid_t printCommand = -1;  // the command reading the job, when there is one
 std::string PrinterName() { return destination.empty() ? "lp" : destination; }
 
 bool IsCommand() { return destination.empty() || destination[0] == '|'; }
+
+// The program a command destination runs: the print spooler, or the shell
+// that runs "|command".
+const char* CommandProgram() { return destination.empty() ? "lp" : "/bin/sh"; }
+
+std::string CannotRunText(int error) {
+  return std::string("cannot run ") + CommandProgram() + " (" + std::strerror(error) + ")";
+}
 
 // Forgets the job before reporting, so that the program stop, which ends the
 // print job too, finds nothing left to do.
@@ -87,9 +97,13 @@ void StartCommand() {
   } while (n < 0 && errno == EINTR);
   close(report[0]);
   if (n == static_cast<ssize_t>(sizeof error)) {
-    PrinterFailed(std::string("cannot run ") + (destination.empty() ? "lp" : "/bin/sh") + " (" +
-                  std::strerror(error) + ")");
+    PrinterFailed(CannotRunText(error));
   }
+}
+
+void RefuseTheSampleFile() {
+  // Appending to the sample file would change the records being read.
+  if (SampleFileIsAt(destination)) PrinterFailed("it is the data file being read");
 }
 
 void Open() {
@@ -98,10 +112,35 @@ void Open() {
     return;
   }
   signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
-  // Appending to the sample file would change the records being read.
-  if (SampleFileIsAt(destination)) PrinterFailed("it is the data file being read");
+  RefuseTheSampleFile();
   printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (printerFd < 0) PrinterFailed(std::strerror(errno));
+}
+
+// Whether `program` is found as exec finds it: a name with a "/" as it
+// stands, any other in the directories of the search path (PATH, or the
+// system's own when it is not set). Returns 0, or the errno exec would give.
+int FindProgram(const std::string& program) {
+  auto runnable = [](const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode) || access(path.c_str(), X_OK) != 0) return EACCES;
+    return 0;
+  };
+  if (program.find('/') != std::string::npos) return runnable(program);
+  const char* path = std::getenv("PATH");
+  const std::string directories = path ? path : "/bin:/usr/bin";
+  int failure = ENOENT;
+  for (std::size_t start = 0;;) {
+    const std::size_t colon = directories.find(':', start);
+    std::string directory = directories.substr(start, colon == std::string::npos ? colon : colon - start);
+    if (directory.empty()) directory = ".";
+    const int found = runnable(directory + "/" + program);
+    if (found == 0) return 0;
+    if (found == EACCES) failure = EACCES;  // as exec says when only an unrunnable one is there
+    if (colon == std::string::npos) return failure;
+    start = colon + 1;
+  }
 }
 
 // The command's verdict on the job, once it has read all of it.
@@ -135,6 +174,19 @@ void Send(std::string_view bytes) {
 }  // namespace
 
 void PrinterSetDestination(const std::string& newDestination) { destination = newDestination; }
+
+void PrinterCheck() {
+  if (IsCommand()) {
+    if (const int error = FindProgram(CommandProgram())) PrinterFailed(CannotRunText(error));
+    return;
+  }
+  RefuseTheSampleFile();
+  const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) PrinterFailed(std::strerror(errno));
+  close(fd);
+}
+
+std::string PrinterFile() { return IsCommand() ? "" : destination; }
 
 void PrinterOpen() {
   if (printerFd < 0) Open();

@@ -21,6 +21,7 @@ namespace {
 int nextStep = 0;
 int depth = 0;
 HeldOutput held{};
+std::string (*stopPlace)(std::string_view message) = nullptr;
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -66,14 +67,32 @@ void WriteToStandardError(std::string_view message) {
   if (held.sendScreen) held.sendScreen();
   std::exit(status);
 }
+
+// The stop's line on standard error: the record's, whatever standard error
+// is, so that the record can be found; else the message alone where the
+// screen does not show it already.
+void SayStopOnStandardError(std::string_view message) {
+  const std::string named = stopPlace ? stopPlace(message) : "";
+  if (!named.empty()) {
+    WriteToStandardError(named);
+  } else if (!held.shownOnStandardError && !StandardErrorIsTheScreen()) {
+    WriteToStandardError(message);
+  }
+}
 }  // namespace
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
+void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
 
 void StopProgram(std::string_view message, int status) {
   if (held.showStopMessage) held.showStopMessage(message);
-  if (!held.shownOnStandardError && !StandardErrorIsTheScreen()) WriteToStandardError(message);
+  SayStopOnStandardError(message);
   Finish(status == 0 ? 1 : status);
+}
+
+void StopProgramAfterReport(std::string_view message) {
+  SayStopOnStandardError(message);
+  Finish(1);
 }
 
 void EndProgram(int status) { Finish(status); }

@@ -154,25 +154,46 @@ TEST_F(RecordLoopTest, PrintedRecordEndsItsPageWithAFormFeed) {
 }
 
 // A record that cannot be read whole ends the program: a misplaced end marker
-// after its message and beeps, the end of the file with the stop's message.
-TEST_F(RecordLoopTest, RecordThatCannotBeReadEndsTheProgram) {
+// after its report and beeps (the screen shows its message once), the end of
+// the file with the stop's message. Either stop names the record on
+// standard error with the line it begins on; a stop while the next record's
+// first field is read names the line of that item.
+TEST_F(RecordLoopTest, RecordThatCannotBeReadEndsTheProgramNamingIt) {
+  const std::string second = Replaced(ExampleLine, "AHE001", "AHE002");
   const struct {
     const char* label;
-    std::string line;
-    std::string message;
+    std::string after;  // the bytes after the first record's line
+    std::string place;
     int beeps;
   } cases[] = {
-      {"misplaced end marker", Replaced(ExampleLine, ",GRAB,", ","), "", 3},
-      {"file ends inside the record", ExampleLine.substr(0, 120), "Input past end of file", 0},
+      {"misplaced end marker", "\r\n" + Replaced(second, ",GRAB,", ",") + "\r\n",
+       "C:\\DATA\\S.PG:3: AHE002: End of Record Character ($) NOT IN PROPER LOCATION", 3},
+      {"file ends inside the record", "\r\n" + second.substr(0, 120),
+       "C:\\DATA\\S.PG:3: AHE002: Input past end of file", 0},
+      {"file ends in blanks where the next record was to begin", "\r\n   ",
+       "C:\\DATA\\S.PG:3: Input past end of file", 0},
   };
   for (const auto& c : cases) {
     FakeReset();
-    const std::optional<ProgramStopped> stop = ProcessLine(TestPass(true, false), c.line);
+    PassContext pass = TestPass(false, false);
+    pass.files.DataPath = "\\DATA\\";
+    pass.files.DataFileName = "S.PG";
+    SampleFileOpenBytes(ExampleLine.substr(7) + "\r\n" + c.after);
+    std::optional<ProgramStopped> stop;
+    try {
+      RecordLoop(pass, "AHE001", 1);
+    } catch (const ProgramStopped& stopped) {
+      stop = stopped;
+    }
     ASSERT_TRUE(stop.has_value()) << c.label;
     EXPECT_EQ(stop->status, 1) << c.label;
-    EXPECT_EQ(stop->message, c.message) << c.label;
+    EXPECT_EQ(stop->place, c.place) << c.label;
     EXPECT_EQ(FakeBeeps(), c.beeps) << c.label;
-    EXPECT_EQ(FakeKeyWaits(), 0) << c.label;
+    std::string screen = FakeScreenTrimmed();
+    while (screen.ends_with("\n")) screen.pop_back();
+    const std::string message = c.place.substr(c.place.rfind(": ") + 2);
+    EXPECT_EQ(screen.find(message), screen.rfind(message)) << c.label;
+    EXPECT_TRUE(screen.ends_with(message + (c.beeps ? "\nAborting Program" : ""))) << screen;
     SampleFileClose();
   }
 }

@@ -55,7 +55,16 @@ TEST_F(DosNames, ResolvesEachNameAsTheOperatorMeansIt) {
       {"\\DATA\\X.PG", true, "data/x.pg"},
       {"DATA\\X.PG", true, "data/x.pg"},
       {"C:\\", true, "."},
-      {"DATA\\..\\DATA\\.\\X.PG", true, "data/../data/./x.pg"},
+      // ".." goes back one directory, never above the drive's; "." stays.
+      {"DATA\\..\\DATA\\.\\X.PG", true, "data/x.pg"},
+      {"D:\\DATA\\..\\NOTE.TXT", true, "{lab}/NOTE.TXT"},
+      {"D:\\..\\..\\NOTE.TXT", true, "{lab}/NOTE.TXT"},
+      {"D:\\DATA\\..\\..\\..\\DATA\\SAMPLES.PG", true, "{lab}/DATA/SAMPLES.PG"},
+      {"D:\\..\\DATA\\", true, "{lab}/DATA"},
+      {"D:\\DATA\\..", true, "{lab}"},
+      {"D:\\..", true, "{lab}"},
+      {"D:..\\M_X.PG", false, "{lab}/M_X.PG"},
+      {"D:\\NOPE\\..\\NOTE.TXT", true, "!Path not found"},
       // The program's upper-case names find lower-case files; an exact match wins.
       {"D:\\LOWER\\SAMPLES.PG", true, "{lab}/lower/samples.pg"},
       {"D:\\MIXED\\RUN.PG", true, "{lab}/MIXED/RUN.PG"},
@@ -105,12 +114,16 @@ TEST_F(DosNames, RefusesANameWithANulByte) {
   EXPECT_EQ(ResolveDosName(std::string("D:\\DATA\\SAMPLES.PG\0X", 20), true).error, "Bad file name");
 }
 
-TEST_F(DosNames, MappedCReplacesTheCurrentDirectoryForDriveNamesOnly) {
+// Every name without a drive is on C:, mapped or not; the current directory
+// of the program plays no part once C: is mapped.
+TEST_F(DosNames, MappedCHoldsEveryNameWithoutADrive) {
   MapDrive('C', lab + "/");
   EXPECT_EQ(ResolveDosName("C:\\DATA\\SAMPLES.PG", true).path, lab + "/DATA/SAMPLES.PG");
   EXPECT_EQ(ResolveDosName("\\DATA\\SAMPLES.PG", true).path, lab + "/DATA/SAMPLES.PG");
-  // A name with neither drive nor leading separator stays with the current directory.
-  EXPECT_EQ(ResolveDosName("DATA\\X.PG", true).path, "data/x.pg");
+  EXPECT_EQ(ResolveDosName("DATA\\SAMPLES.PG", true).path, lab + "/DATA/SAMPLES.PG");
+  EXPECT_EQ(ResolveDosName("OUT.CSV", false).path, lab + "/OUT.CSV");
+  EXPECT_EQ(ResolveDosName("..\\..\\OUT.CSV", false).path, lab + "/OUT.CSV");
+  EXPECT_EQ(ResolveDosName("DATA\\X.PG", true).error, "File not found");
   ClearDriveMap();
   EXPECT_EQ(ResolveDosName("D:\\DATA\\SAMPLES.PG", true).error, "Path not found");
 }

@@ -1,6 +1,8 @@
 // The result file: created or replaced (whatever the case of the old name),
 // written whole line by whole line, and the stops when it cannot be.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,27 @@ TEST_F(ResultFile, MakesANewFileUnderTheNameAsGiven) {
   ResultFileCreate(root + "/data/res.txt");  // a name of this system, as typed
   ResultFileClose();
   EXPECT_EQ(DirectoryEntries(root + "/data"), (std::vector<std::string>{"M_SAMPLES.PG", "res.txt"}));
+}
+
+// A file another run holds, as its sample file (shared) or its result file
+// (exclusive), is not cut: the stop leaves every byte of it; once it is
+// free it is replaced, and held by this run.
+TEST_F(ResultFile, LeavesAFileThatAnotherRunHoldsWhole) {
+  for (const int lock : {LOCK_SH, LOCK_EX}) {
+    WriteWholeFile("M_AB.PG", "another run's lines\r\n");
+    const int other = open("M_AB.PG", O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, lock), 0);
+    EXPECT_EQ(StopMessage([] { ResultFileCreate("C:\\M_AB.PG"); }), "File is in use by another run");
+    EXPECT_FALSE(ResultFileIsOpen());
+    EXPECT_EQ(ReadWholeFile("M_AB.PG"), "another run's lines\r\n");
+    ASSERT_EQ(flock(other, LOCK_UN), 0);
+    ResultFileCreate("C:\\M_AB.PG");
+    EXPECT_EQ(ReadWholeFile("M_AB.PG"), "");
+    EXPECT_EQ(flock(other, LOCK_SH | LOCK_NB), -1) << "the result file holds its lock";
+    ResultFileClose();
+    close(other);
+  }
 }
 
 TEST_F(ResultFile, StopsWhenTheFileCannotBeMade) {

@@ -1,6 +1,7 @@
 // The sample file: bytes as they stand, Ctrl-Z as the end, a buffer that
 // carries a file of any size, and the stops when it cannot be read.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,7 +112,10 @@ TEST_F(SampleFile, StopsWhenTheFileCannotBeOpened) {
       {"C:\\DATA\\NOPE.PG", "File not found"}, {"C:\\NOPE\\SAMPLES.PG", "Path not found"},
       {"Q:\\SAMPLES.PG", "Path not found"},    {"C:\\DATA\\*.PG", "Bad file name"},
       {"C:\\DATA", "Is a directory"},          {"C:\\DATA\\", "Is a directory"},
+      // A FIFO without a writer would hold the open, a device never ends.
+      {"C:\\DATA\\FIFO.PG", "Not a regular file"}, {"/dev/zero", "Not a regular file"},
   };
+  ASSERT_EQ(mkfifo((root + "/DATA/FIFO.PG").c_str(), 0666), 0);
   for (const auto& c : cases) {
     FakeReset();
     SampleFileOpenBytes("left open");
@@ -119,6 +123,22 @@ TEST_F(SampleFile, StopsWhenTheFileCannotBeOpened) {
     EXPECT_FALSE(SampleFileIsOpen()) << c.dosName;
     EXPECT_EQ(FakeScreenTrimmed(), std::string(c.message) + "\n") << c.dosName;
   }
+}
+
+// The shared lock: other readers share the file, a writer that holds it
+// (another run's result file) keeps it from being read at all.
+TEST_F(SampleFile, SharesTheFileWithReadersButNotWithAWriter) {
+  WriteWholeFile("S.PG", "AHE001,");
+  const int other = open("S.PG", O_RDONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_SH), 0);
+  EXPECT_EQ(SampleFileOpenPath(root + "/S.PG"), "");
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), -1) << "the open sample file holds its lock";
+  SampleFileClose();
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  EXPECT_EQ(StopMessage([] { SampleFileOpen("S.PG"); }), "File is in use by another run");
+  EXPECT_FALSE(SampleFileIsOpen());
+  close(other);
 }
 
 TEST_F(SampleFile, StopsWhenTheFileMayNotBeRead) {

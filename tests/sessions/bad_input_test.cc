@@ -80,8 +80,16 @@ TEST(BadInput, SampleFilesGetTheirMessageAndKeepThePromises) {
        "Input past end of file", 0},
       {"binary garbage after a good record: its line is kept", Record() + Garbage(4000), FromFirstItem,
        "exit 1", "Input past end of file", 1},
-      {"an empty file: Did NOT find, then the question again", "", "AHE001\n", "exit 1",
-       "Input ended at a question", 0},
+      // A file without a record says so at once, rather than asking for lab
+      // numbers it can never find.
+      {"an empty file", "", "AHE001\n", "exit 1", "No records in C:\\S.PG", 0},
+      {"an empty file, from the first record", "", FromFirstItem, "exit 1", "No records in C:\\S.PG", 0},
+      {"only line ends, from the first record", "\r\n\r\n\n\r", FromFirstItem, "exit 1",
+       "No records in C:\\S.PG", 0},
+      {"only blanks, commas and line ends", "  ,\r\n , ,\r\n", "AHE001\n", "exit 1", "No records in C:\\S.PG",
+       0},
+      {"blank lines before the first record: it is the first", "\r\n\r\n" + record, FromFirstItem + "q\n",
+       "exit 0", "End of File", 1},
       {"no $ at all: the end of the file inside the record", Replaced(record, "$", ""), FromFirstItem,
        "exit 1", "Input past end of file", 0},
       {"fields of 10,000 characters are kept and written", Replaced(record, "GRAB", std::string(10000, 'G')),
@@ -243,6 +251,23 @@ void ExpectSampleFileRefused(const std::string& fileName, const std::string& mes
 }
 
 TEST(BadInput, SampleFileThatIsADirectory) { ExpectSampleFileRefused("SUB", "Is a directory"); }
+
+// A FIFO (with or without a writer) or a device would block the read or
+// never end: each is refused when it is opened, before a byte is read.
+TEST(BadInput, SampleFileThatIsNotARegularFileIsRefusedAtOnce) {
+  ScratchDirectory scratch;
+  ASSERT_EQ(mkfifo((scratch / "FIFO.PG").c_str(), 0666), 0);
+  // Drive D: is /dev.
+  for (const std::string name : {"C\nFIFO.PG", "D\nzero", "D\nnull"}) {
+    SCOPED_TRACE(name);
+    const SessionOutcome outcome =
+        RunGrainsize(scratch, "n\nm\n0.8\n\n" + name.substr(0, 1) + "\n\n" + name.substr(2) + "\n\n",
+                     {"--drive", "D=/dev"});
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    EXPECT_EQ(LastScreenLine(outcome), "Not a regular file");
+    EXPECT_EQ(outcome.errors, "Not a regular file\n");
+  }
+}
 
 TEST(BadInput, SampleFileWithoutReadPermission) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";

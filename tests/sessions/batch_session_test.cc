@@ -220,6 +220,49 @@ TEST(BatchSession, ResultFileThatIsASampleFileIsRefused) {
   }
 }
 
+// Nor may the printer's file be a sample, result or statistics file of the
+// run, nor a printer that cannot be used cut a result file: each is refused
+// before anything is written, and every file keeps its bytes.
+TEST(BatchSession, PrinterFileInAnotherRoleOrUnusableIsRefused) {
+  ScratchDirectory scratch;
+  const std::string records = Record("R00001X");
+  const std::string earlier = "Lab Number,an earlier run\r\n";
+  const std::string printed = "reports of last week\r\n";
+  const struct {
+    std::vector<std::string> arguments;  // before the sample file
+    const char* end;
+    std::string message;
+  } cases[] = {
+      {{"--printer", "S.PG"}, "exit 2", "grainsize batch: the printer file S.PG would append to the sample file S.PG"},
+      {{"--printer", "M_S.PG"}, "exit 2",
+       "grainsize batch: the result file M_S.PG would overwrite the printer file M_S.PG"},
+      {{"--printer", "P.PRN", "--output", scratch / "P.PRN"}, "exit 2",
+       "grainsize batch: the result file " + scratch / "P.PRN" + " would overwrite the printer file P.PRN"},
+      {{"--printer", "NEW.PRN", "--output", "NEW.PRN"}, "exit 2",
+       "grainsize batch: the result file NEW.PRN would overwrite the printer file NEW.PRN"},
+      {{"--printer", "P.PRN", "--statistics", "P.PRN"}, "exit 2",
+       "grainsize batch: the statistics file P.PRN would overwrite the printer file P.PRN"},
+      {{"--printer", "/nonexistent/p.prn"}, "exit 1",
+       "grainsize: Printer /nonexistent/p.prn: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteWholeFile(scratch / "S.PG", records);
+    WriteWholeFile(scratch / "M_S.PG", earlier);
+    WriteWholeFile(scratch / "P.PRN", printed);
+    std::vector<std::string> arguments = {"--method", "mean", "--diameter", "0.8", "--quiet"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.push_back("S.PG");
+    const SessionOutcome run = RunBatch(scratch, arguments);
+    EXPECT_EQ(DescribeEnd(run), c.end);
+    EXPECT_EQ(run.errors, c.message + "\n");
+    EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), records);
+    EXPECT_EQ(ReadWholeFile(scratch / "M_S.PG"), earlier);
+    EXPECT_EQ(ReadWholeFile(scratch / "P.PRN"), printed);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "NEW.PRN"));
+  }
+}
+
 // The command line: every error is exit status 2 with its reason.
 TEST(BatchSession, BadCommandLines) {
   ScratchDirectory scratch;

@@ -146,14 +146,15 @@ TEST(SystemFault, PrinterFailures) {
     std::string destination;
     const char* reason;  // after "Printer DEST: "
     std::size_t fewest, most;  // record lines finished before the failure
+    bool inRecord;             // the failure comes while a record is in hand
   };
   const PrinterCase cases[] = {
       {"a destination in a directory that does not exist", "/nonexistent/dir/p.prn",
-       "No such file or directory", 0, 0},
+       "No such file or directory", 0, 0, false},
       {"a command that stops reading in the middle of the run", "|head -c 100 >/dev/null",
-       "the print command stopped reading (Broken pipe)", 1, 59},
+       "the print command stopped reading (Broken pipe)", 1, 59, true},
       {"a command that reads everything and fails", "|cat >/dev/null; exit 1",
-       "the print command ended with status 1", 60, 60},
+       "the print command ended with status 1", 60, 60, false},
   };
   for (const PrinterCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,8 +165,12 @@ TEST(SystemFault, PrinterFailures) {
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
     const std::string message = "Printer " + c.destination + ": " + c.reason;
     EXPECT_EQ(LastScreenLine(outcome), message);
-    EXPECT_EQ(outcome.errors, message + "\n");
     const std::vector<std::string> lines = ExpectPromisesKept(scratch, outcome);
+    // In a record, standard error names the one in hand: the next after the
+    // lines finished, one a line.
+    const int inHand = static_cast<int>(lines.size()) + 1;
+    EXPECT_EQ(outcome.errors, (c.inRecord ? "C:\\S.PG:" + std::to_string(inHand) + ": " + LabNumber(inHand) + ": "
+                                          : std::string()) + message + "\n");
     EXPECT_GE(lines.size(), c.fewest);
     EXPECT_LE(lines.size(), c.most);
     ExpectFirstRecords(lines);
@@ -204,29 +209,30 @@ TEST(SystemFault, InputEndingAtEveryQuestionAndKeyWait) {
     const char* typed;
     bool key;            // a key wait, else a question
     std::size_t lines;   // record lines in the result file before this step
+    int record;          // the record in hand, which a stop names; 0 for none
   };
   const Step steps[] = {
-      {"printed output", "n\n", false, 0},
-      {"method", "e\n", false, 0},
-      {"diameter", "2\n", false, 0},
-      {"confirmation of an unusual diameter", "y\n", false, 0},
-      {"key after the derived values", "\n", true, 0},
-      {"drive", "\n", false, 0},
-      {"path", "\n", false, 0},
-      {"file name", "S.PG\n", false, 0},
-      {"lab number not in the file", "NONE\n", false, 0},
-      {"lab number again", "R00001X\n", false, 0},
-      {"disk question", "\n", false, 0},
-      {"result file name", "\n", false, 0},
-      {"pause question", "\n", false, 0},
-      {"key before the extrapolation report is cleared", "1", true, 0},
-      {"key after the sample heading", "2", true, 0},
-      {"key after the reports", "3", true, 0},
-      {"key before the plot", "4", true, 0},
-      {"key inside the plot", "5", true, 0},
-      {"key for the next sample", "6", true, 1},
-      {"key after the rejected record", "7", true, 1},
-      {"continue question", "q\n", false, 1},
+      {"printed output", "n\n", false, 0, 0},
+      {"method", "e\n", false, 0, 0},
+      {"diameter", "2\n", false, 0, 0},
+      {"confirmation of an unusual diameter", "y\n", false, 0, 0},
+      {"key after the derived values", "\n", true, 0, 0},
+      {"drive", "\n", false, 0, 0},
+      {"path", "\n", false, 0, 0},
+      {"file name", "S.PG\n", false, 0, 0},
+      {"lab number not in the file", "NONE\n", false, 0, 0},
+      {"lab number again", "R00001X\n", false, 0, 0},
+      {"disk question", "\n", false, 0, 0},
+      {"result file name", "\n", false, 0, 0},
+      {"pause question", "\n", false, 0, 0},
+      {"key before the extrapolation report is cleared", "1", true, 0, 1},
+      {"key after the sample heading", "2", true, 0, 1},
+      {"key after the reports", "3", true, 0, 1},
+      {"key before the plot", "4", true, 0, 1},
+      {"key inside the plot", "5", true, 0, 1},
+      {"key for the next sample", "6", true, 1, 1},
+      {"key after the rejected record", "7", true, 1, 2},
+      {"continue question", "q\n", false, 1, 0},
   };
   std::string bad = Record(LabNumber(2));
   bad.replace(bad.find(",11,99.7,"), 9, ",11,80,");  // the sum check fails
@@ -240,7 +246,9 @@ TEST(SystemFault, InputEndingAtEveryQuestionAndKeyWait) {
     const std::string message = step.key ? "Input ended at a key wait" : "Input ended at a question";
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
     EXPECT_EQ(LastScreenLine(outcome), message);
-    EXPECT_EQ(outcome.errors, message + "\n");
+    const std::string place =
+        step.record ? "C:\\S.PG:" + std::to_string(step.record) + ": " + LabNumber(step.record) + ": " : "";
+    EXPECT_EQ(outcome.errors, place + message + "\n");
     EXPECT_EQ(ExpectPromisesKept(scratch, outcome, "E_S.PG").size(), step.lines);
     script += step.typed;
   }

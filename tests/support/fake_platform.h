@@ -11,6 +11,7 @@
 struct ProgramStopped {
   int status;
   std::string message;
+  std::string place;  // the line standard error would name the record with, or ""
 };
 
 // Empties the screen, the printer, the answer script and the counters.

@@ -28,6 +28,8 @@ int FakePrintJobsOpened() { return jobsOpened; }
 int FakePrintJobsClosed() { return jobsClosed; }
 
 void PrinterSetDestination(const std::string&) {}
+void PrinterCheck() {}
+std::string PrinterFile() { return ""; }
 void PrinterOpen() {
   if (jobOpen) return;
   jobOpen = true;

@@ -12,6 +12,9 @@ void FakeResetPrinter();
 
 namespace {
 HeldOutput held{};
+std::string (*stopPlace)(std::string_view message) = nullptr;
+
+std::string PlaceOf(std::string_view message) { return stopPlace ? stopPlace(message) : ""; }
 }  // namespace
 
 void FakeReset() {
@@ -20,12 +23,15 @@ void FakeReset() {
 }
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
+void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
 
 void StopProgram(std::string_view message, int status) {
   // As the program hands them over first, whatever a test called before.
   if (held.showStopMessage == nullptr) HandHeldOutputToTheStop();
   held.showStopMessage(message);
-  throw ProgramStopped{status, std::string(message)};
+  throw ProgramStopped{status, std::string(message), PlaceOf(message)};
 }
 
-void EndProgram(int status) { throw ProgramStopped{status, ""}; }
+void StopProgramAfterReport(std::string_view message) { throw ProgramStopped{1, std::string(message), PlaceOf(message)}; }
+
+void EndProgram(int status) { throw ProgramStopped{status, "", ""}; }

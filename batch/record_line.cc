@@ -1,0 +1,21 @@
+// The line that names a record on standard error.
+#include "batch/record_line.h"
+
+namespace {
+// A text of the sample file as standard error may show it.
+std::string Shown(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  }
+  return shown;
+}
+}  // namespace
+
+std::string RecordLine(const std::string& file, long line, std::string_view labNumber, std::string_view message) {
+  while (!message.empty() && message.front() == ' ') message.remove_prefix(1);
+  std::string named = file + ":" + std::to_string(line) + ": ";
+  if (!labNumber.empty()) named += Shown(labNumber) + ": ";
+  named += message;
+  return named;
+}

@@ -1,0 +1,205 @@
+// One file, one role, through the real program: a printer's file, a result
+// file, a statistics file and a sample file that are one file under two
+// names are refused before either is touched; a printer that cannot be used
+// stops the pass before any file is changed; names stay on their drive.
+// Every file involved holds the same bytes after the refusal as before.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/sessions/program_session.h"
+#include "tests/sessions/promises.h"
+
+namespace {
+std::string Record(const std::string& labNumber) {
+  return labNumber +
+         ",F12,P7,C3,LAB,7,27,98,40.5,-70.1,GRAB,SITE 4,12,0,2,35.2,63.4,0.9,25.8,9.9,SILTY SAND,3.8,4.4,2.3,"
+         "0.6,2.9,2.5,22.9,0,0,0,0,1,11,99.7,10,94.8,9,90.1,8,86.2,7,81.0,6,75.4,5,69.9,4,64.3,3,53.0,2,30.1,1,"
+         "8.2,0,1.7,-1,0.9,-2,0.5,-3,0.1,-4,0,-5,0,$\r\n";
+}
+
+std::string LastScreenLine(const SessionOutcome& outcome) {
+  std::string text = ScreenText(outcome.screen);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
+}
+
+// Whether the screen ends with the message, which may wrap at column 80
+// (the screen's lines joined, so a wrapped line reads whole again).
+bool ScreenEndsWith(const SessionOutcome& outcome, const std::string& message) {
+  const ScreenLines screen = InterpretScreen(outcome.screen);
+  std::string last;
+  for (const std::string& line : screen.lines) last += line;
+  while (!last.empty() && last.back() == ' ') last.pop_back();
+  return last.ends_with(message);
+}
+
+// Printing on, Mean, 0.8 micron, the key, drive and path defaults, the file
+// and its first record; then the disk question.
+const std::string PrintedStart = "y\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n";
+
+// The bytes of every file of a directory, by name, to hold a run's files
+// against what they were before it.
+std::map<std::string, std::string> FilesOf(const std::string& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    if (entry.is_regular_file()) files[entry.path().filename()] = ReadWholeFile(entry.path());
+  return files;
+}
+
+// A scratch directory with the sample file, an earlier result file and a
+// printer's file that holds earlier reports.
+struct LabFiles {
+  ScratchDirectory scratch;
+  LabFiles() {
+    WriteWholeFile(scratch / "S.PG", Record("AHE001") + Record("AHE002"));
+    WriteWholeFile(scratch / "M_S.PG", "Lab Number,an earlier run\r\nAHE000,$\r\n");
+    WriteWholeFile(scratch / "PRINTER.PRN", "reports printed last week\r\n\f");
+  }
+};
+
+TEST(FileRoles, TheResultFileIsNeverThePrintersFile) {
+  struct RoleCase {
+    const char* what;
+    std::string printer;  // --printer, {dir} the scratch directory
+    std::string result;   // the typed result name
+  };
+  const RoleCase cases[] = {
+      {"a name of this system", "{dir}/PRINTER.PRN", "{dir}/PRINTER.PRN"},
+      {"a DOS name of another case", "{dir}/PRINTER.PRN", "c:\\printer.prn"},
+      {"a printer that is a symlink to the result file", "{dir}/LINK.PRN", "M_S.PG"},
+      {"a printer that is a hard link of the result file", "{dir}/HARD.PRN", "C:\\M_S.PG"},
+      {"a printer's file that does not exist yet", "{dir}/NEW.PRN", "NEW.PRN"},
+  };
+  for (const RoleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabFiles lab;
+    const std::string& dir = lab.scratch.path;
+    std::filesystem::create_symlink(dir + "/M_S.PG", dir + "/LINK.PRN");
+    std::filesystem::create_hard_link(dir + "/M_S.PG", dir + "/HARD.PRN");
+    std::string printer = c.printer;
+    printer.replace(0, 5, dir);
+    std::string result = c.result;
+    if (result.starts_with("{dir}")) result.replace(0, 5, dir);
+    const bool newPrinter = !std::filesystem::exists(printer);
+    const std::map<std::string, std::string> before = FilesOf(dir);
+    const SessionOutcome outcome = RunGrainsize(lab.scratch, PrintedStart + result + "\nn\nq\n", {"--printer", printer});
+    const std::string message = "Output file " + result + " would overwrite the printer's file " + printer;
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    EXPECT_TRUE(ScreenEndsWith(outcome, message)) << ScreenText(outcome.screen);
+    EXPECT_EQ(outcome.errors, message + "\n");
+    std::map<std::string, std::string> after = FilesOf(dir);
+    // The printer's check makes the printer's file it will append to.
+    if (newPrinter) {
+      EXPECT_EQ(after["NEW.PRN"], "");
+    }
+    after.erase("NEW.PRN");
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST(FileRoles, TheStatisticsFileIsNeverThePrintersFile) {
+  LabFiles lab;
+  const std::string printer = lab.scratch / "PRINTER.PRN";
+  const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
+  const SessionOutcome outcome =
+      RunGrainsize(lab.scratch, PrintedStart + "\nn\nq\n", {"--printer", printer, "--statistics", printer});
+  const std::string message = "Statistics file " + printer + " would overwrite the printer's file " + printer;
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_TRUE(ScreenEndsWith(outcome, message)) << ScreenText(outcome.screen);
+  EXPECT_EQ(outcome.errors, message + "\n");
+  EXPECT_EQ(FilesOf(lab.scratch.path), before);
+}
+
+// The printer is checked at the start of the pass: a printer that cannot be
+// used stops it right after the options, before the file dialogue, and the
+// result file of an earlier run keeps its lines.
+TEST(FileRoles, AnUnusablePrinterStopsThePassBeforeAnyFileChanges) {
+  struct PrinterCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string message;
+  };
+  LabFiles lab;
+  std::filesystem::create_directory(lab.scratch / "EMPTY");
+  const PrinterCase cases[] = {
+      {"a file in a directory that does not exist", {"--printer", "/nonexistent/p.txt"}, {},
+       "Printer /nonexistent/p.txt: No such file or directory"},
+      {"a directory as the file", {"--printer", lab.scratch / "EMPTY"}, {},
+       "Printer " + lab.scratch / "EMPTY" + ": Is a directory"},
+      {"no lp on the search path", {"--printer", ""}, {"PATH=" + lab.scratch / "EMPTY"},
+       "Printer lp: cannot run lp (No such file or directory)"},
+  };
+  const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
+  for (const PrinterCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionRun run;
+    run.program = GRAINSIZE_BINARY;
+    run.arguments = {"--drive", "C=" + lab.scratch.path};
+    // The default printer is lp: no --printer at all.
+    if (!c.arguments[1].empty()) run.arguments.insert(run.arguments.end(), c.arguments.begin(), c.arguments.end());
+    run.directory = lab.scratch.path;
+    run.environment = c.environment;
+    run.script = PrintedStart + "\nn\nq\n";
+    const SessionOutcome outcome = RunSession(run);
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    EXPECT_EQ(LastScreenLine(outcome), c.message);
+    EXPECT_EQ(outcome.errors, c.message + "\n");
+    EXPECT_EQ(ScreenText(outcome.screen).find("Enter Drive Letter"), std::string::npos);
+    EXPECT_EQ(FilesOf(lab.scratch.path), before);
+  }
+}
+
+// A printer's file that is the sample file is refused once the sample file
+// is open, before the result file is cut.
+TEST(FileRoles, ThePrintersFileIsNeverTheSampleFile) {
+  LabFiles lab;
+  const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
+  const SessionOutcome outcome =
+      RunGrainsize(lab.scratch, PrintedStart + "\nn\nq\n", {"--printer", lab.scratch / "S.PG"});
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_EQ(LastScreenLine(outcome), "Printer " + lab.scratch / "S.PG" + ": it is the data file being read");
+  EXPECT_EQ(ScreenText(outcome.screen).find("Output Filename"), std::string::npos);
+  EXPECT_EQ(FilesOf(lab.scratch.path), before);
+}
+
+// Drive C: mapped to a directory below the working directory: ".." never
+// climbs out of it, and a bare name is on it too, as the default result
+// name and the file dialogue are.
+TEST(FileRoles, ResultNamesStayOnTheirDrive) {
+  const struct {
+    const char* typed;
+    const char* made;  // below C:'s directory
+  } cases[] = {
+      {"C:\\..\\..\\..\\OUT.CSV", "OUT.CSV"},
+      {"..\\OUT.CSV", "OUT.CSV"},
+      {"out.csv", "out.csv"},
+      {"SUB\\..\\..\\OUT.CSV", "OUT.CSV"},
+      {"\\SUB\\OUT.CSV", "SUB/OUT.CSV"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScratchDirectory scratch;
+    const std::string drive = scratch / "C";
+    std::filesystem::create_directories(drive + "/SUB");
+    WriteWholeFile(drive + "/S.PG", Record("AHE001"));
+    SessionRun run;
+    run.program = GRAINSIZE_BINARY;
+    run.arguments = {"--drive", "C=" + drive};
+    run.directory = scratch.path;
+    run.script = "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n" + std::string(c.typed) + "\nn\nq\n";
+    const SessionOutcome outcome = RunSession(run);
+    EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+    EXPECT_EQ(WholeResultLines(drive + "/" + c.made).size(), 1u);
+    std::vector<std::string> outside;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path))
+      if (entry.path().filename() != "C") outside.push_back(entry.path().filename());
+    EXPECT_TRUE(outside.empty()) << outside[0];
+  }
+}
+}  // namespace
