@@ -28,7 +28,8 @@ const char UsageText[] =
     "                  the moment measures goes to FILE, a path of this system,\n"
     "                  replaced at the first pass.\n"
     "  --help          show this text and end.\n"
-    "  --version       show the version and end.\n";
+    "  --version       show the version and end.\n"
+    "\nThe example sample file is " GRAINSIZE_EXAMPLE_DATA ".\n";
 
 namespace {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
