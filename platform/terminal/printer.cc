@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/descriptor_write.h"
 #include "platform/program_stop.h"
@@ -133,9 +134,10 @@ int FindProgram(const std::string& program) {
   int failure = ENOENT;
   for (std::size_t start = 0;;) {
     const std::size_t colon = directories.find(':', start);
-    std::string directory = directories.substr(start, colon == std::string::npos ? colon : colon - start);
-    if (directory.empty()) directory = ".";
-    const int found = runnable(directory + "/" + program);
+    const std::string_view directory =
+        std::string_view(directories).substr(start, colon == std::string::npos ? colon : colon - start);
+    // An empty entry of the search path is the working directory.
+    const int found = runnable((directory.empty() ? std::string(".") : std::string(directory)) + "/" + program);
     if (found == 0) return 0;
     if (found == EACCES) failure = EACCES;  // as exec says when only an unrunnable one is there
     if (colon == std::string::npos) return failure;
