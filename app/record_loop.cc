@@ -10,6 +10,7 @@
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/screen_sink.h"
+#include "pictures/pass_pictures.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -52,9 +53,11 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
   StatisticsReport(analysis.modes, analysis.statistics, printed);
   if (pass.WriteResults && !WriteResultLine(record, analysis, pass.ExType)) StopProgram(ResultNotFiniteText);
   if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(record, analysis, pass.ExType);
+  if (PicturesWanted) RecordPictures(record, analysis, pass);
 }
 
-void EndOfPass() {
+void EndOfPass(const PassContext& pass) {
+  if (PicturesWanted) PassPicturesEnd("ternary", pass.files.DataFileName);
   ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
@@ -74,7 +77,7 @@ void RecordLoop(const PassContext& pass, std::string firstField) {
   do {
     ProcessRecord(pass, firstField, room);
   } while (NextRecordStart(firstField));
-  EndOfPass();
+  EndOfPass(pass);
 }
 
 // A record, step by step: read it; analyse it; show that its size table
