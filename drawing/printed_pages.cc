@@ -31,26 +31,19 @@ enum class Step { Nothing, Character, LineEnd, PageEnd };
 Step Advance(PageLayout& layout, char byte) {
   if (byte == '\r') return Step::Nothing;
   if (byte == '\f') {
-    if (!layout.pageHasBytes) return Step::Nothing;
-    ++layout.pages;
-    layout = {layout.pages, 0, 0, false};
-    return Step::PageEnd;
+    const bool ends = layout.pageHasBytes;
+    layout = {layout.pages + (ends ? 1 : 0), 0, 0, false};
+    return ends ? Step::PageEnd : Step::Nothing;
   }
-  layout.pageHasBytes = true;
+  if (byte != '\n') layout.pageHasBytes = true;
   if (byte == '\n' || layout.column == PageColumns) {
-    layout.column = 0;
-    if (++layout.line == PageLines) {
-      ++layout.pages;
-      layout = {layout.pages, 0, 0, false};
-      if (byte == '\n') return Step::PageEnd;
-      // The 81st column begins a page of its own.
-      layout.pageHasBytes = true;
-      layout.column = 1;
-      return Step::PageEnd;
-    }
-    if (byte == '\n') return Step::LineEnd;
-    layout.column = 1;
-    return Step::LineEnd;
+    layout.column = byte == '\n' ? 0 : 1;
+    if (++layout.line < PageLines) return Step::LineEnd;
+    // The page is full: the next line begins another, with the character
+    // that did not fit when it was one.
+    const bool ends = layout.pageHasBytes;
+    layout = {layout.pages + (ends ? 1 : 0), 0, byte == '\n' ? 0 : 1, byte != '\n'};
+    return ends ? Step::PageEnd : Step::Nothing;
   }
   ++layout.column;
   return Step::Character;
@@ -113,7 +106,7 @@ void BeginPendingPage() {
 void SendToJob(std::string_view bytes) {
   if (job.canvas.cr == nullptr) return;
   for (const char byte : bytes) {
-    if (byte != '\r' && byte != '\f') BeginPendingPage();
+    if (byte != '\r' && byte != '\f' && byte != '\n') BeginPendingPage();
     const int lineBefore = job.layout.line;
     switch (Advance(job.layout, byte)) {
       case Step::Nothing:

@@ -8,15 +8,15 @@
 constexpr int PageColumns = 80;  // a longer line goes on to the next line
 constexpr int PageLines = 66;
 
-// The pages of a job as the stream lays them out (pure, for the tests and
-// the typesetter alike): the lines of each page, a form feed ending a page
-// that has had a byte since the last one (a form feed on an empty page
-// starts no blank one), CR dropped.
+// The pages of a job as the stream lays them out: the lines of each page,
+// CR dropped, a form feed ending the page. A page counts once it holds a
+// character: line ends alone (the blank line after a job's last form feed)
+// and a form feed on an empty page make no blank page.
 struct PageLayout {
   int pages = 0;  // pages finished
   int line = 0;   // lines on the page being filled
   int column = 0;
-  bool pageHasBytes = false;
+  bool pageHasBytes = false;  // a character other than CR, LF and FF
 };
 
 // The destination of --printer that is typeset as a PDF: a name ending in
