@@ -4,12 +4,15 @@
 
 #include <string_view>
 
+#include "drawing/picture_file.h"
+#include "drawing/printed_pages.h"
+#include "pictures/pass_pictures.h"
 #include "platform/dos_names.h"
 #include "platform/printer.h"
 
 const char UsageText[] =
     "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
-    "                 [--help] [--version]\n"
+    "                 [--plots DIR [--plot-format svg|png|pdf]] [--help] [--version]\n"
     "       grainsize batch --method M --diameter D [OPTION]... SAMPLEFILE...\n"
     "\n"
     "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
@@ -21,12 +24,17 @@ const char UsageText[] =
     "                  C: is the current directory and other drives do not exist.\n"
     "  --printer DEST  printed reports go to DEST: a file, appended to, or\n"
     "                  |command, which receives them on its standard input.\n"
-    "                  Without it they go to the print spooler (lp).\n"
+    "                  Without it they go to the print spooler (lp). A DEST\n"
+    "                  ending in .pdf is typeset as a PDF, a file a pass.\n"
     "  --statistics FILE\n"
     "                  a comma-separated line per record with its percentiles,\n"
     "                  the graphic measures of Folk and Ward and their terms, and\n"
     "                  the moment measures goes to FILE, a path of this system,\n"
     "                  replaced at the first pass.\n"
+    "  --plots DIR     the distribution of each record, DIR/LABNUMBER.svg, and\n"
+    "                  the ternary diagram of each pass, DIR/ternary.svg; a name\n"
+    "                  already there is given -2, -3, ... instead.\n"
+    "  --plot-format F the pictures as svg (the default), png or pdf.\n"
     "  --help          show this text and end.\n"
     "  --version       show the version and end.\n"
     "\nThe example sample file is " GRAINSIZE_EXAMPLE_DATA ".\n";
@@ -43,6 +51,20 @@ bool ApplyDrive(std::string_view mapping, CommandLine& line) {
   MapDrive(mapping[0], std::string(mapping.substr(2)));
   return true;
 }
+// The pictures asked for: a format of the three and a directory that can be
+// written in, checked before the dialogue starts.
+void StartPictures(CommandLine& line) {
+  PictureFormat format = PictureFormat::Svg;
+  if (!line.plotFormat.empty() && !ReadPictureFormat(line.plotFormat, format)) {
+    line.error = "--plot-format wants svg, png or pdf, not '" + line.plotFormat + "'";
+  } else if (line.plotsDirectory.empty()) {
+    if (!line.plotFormat.empty()) line.error = "--plot-format is for the pictures of --plots";
+  } else if (const std::string problem = PictureDirectoryProblem(line.plotsDirectory); !problem.empty()) {
+    line.error = "--plots " + line.plotsDirectory + ": " + problem;
+  } else {
+    PicturesStart(line.plotsDirectory, format);
+  }
+}
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
@@ -50,8 +72,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     std::string_view value;
-    const bool takesValue =
-        argument == "--drive" || argument == "--printer" || argument == "--statistics";
+    const bool takesValue = argument == "--drive" || argument == "--printer" || argument == "--statistics" ||
+                            argument == "--plots" || argument == "--plot-format";
     if (takesValue) {
       if (i + 1 >= argc) {
         line.error = std::string(argument) + " wants a value";
@@ -64,6 +86,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
       value = argument.substr(10);
     } else if (argument.starts_with("--statistics=")) {
       value = argument.substr(13);
+    } else if (argument.starts_with("--plots=")) {
+      value = argument.substr(8);
+    } else if (argument.starts_with("--plot-format=")) {
+      value = argument.substr(14);
     }
     if (argument == "--help") {
       line.help = true;
@@ -76,17 +102,30 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         line.error = "--printer wants a destination";
         return line;
       }
-      PrinterSetDestination(std::string(value));
+      if (IsPdfDestination(value)) {
+        PrintJobsToPdf(std::string(value));
+      } else {
+        PrinterSetDestination(std::string(value));
+      }
     } else if (argument == "--statistics" || argument.starts_with("--statistics=")) {
       if (value.empty()) {
         line.error = "--statistics wants a file name";
         return line;
       }
       line.statisticsFileName = value;
+    } else if (argument == "--plots" || argument.starts_with("--plots=")) {
+      if (value.empty()) {
+        line.error = "--plots wants a directory";
+        return line;
+      }
+      line.plotsDirectory = value;
+    } else if (argument == "--plot-format" || argument.starts_with("--plot-format=")) {
+      line.plotFormat = value;
     } else {
       line.error = "unknown option: " + std::string(argument);
       return line;
     }
   }
+  StartPictures(line);
   return line;
 }

@@ -2,6 +2,7 @@
 // (platform/file_identity.h) before any of them is created or cut.
 #include "app/file_roles.h"
 
+#include "drawing/printed_pages.h"
 #include "platform/dos_names.h"
 #include "platform/file_identity.h"
 #include "platform/printer.h"
@@ -21,8 +22,9 @@ std::string StatisticsOverPrinterFileText(const std::string& statisticsName, con
   return "Statistics file " + statisticsName + " would overwrite the printer's file " + printerFile;
 }
 
+// Jobs typeset as PDF files do not go to the platform's printer.
 void CheckThePrinter(const PassContext& pass) {
-  if (pass.PrintedOutput) PrinterCheck();
+  if (pass.PrintedOutput && !PrintJobsGoToPdf()) PrinterCheck();
 }
 
 void CheckThePrinterAndTheStatisticsFile(const PassContext& pass) {

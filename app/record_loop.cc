@@ -11,6 +11,7 @@
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/screen_sink.h"
+#include "pictures/pass_pictures.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -69,11 +70,13 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
   StatisticsReport(analysis.modes, analysis.statistics, printed);
   if (pass.WriteResults && !WriteResultLine(record, analysis, pass.ExType)) StopProgram(ResultNotFiniteText);
   if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(record, analysis, pass.ExType);
+  if (PicturesWanted) RecordPictures(record, analysis, pass);
 }
 
-void EndOfPass() {
+void EndOfPass(const PassContext& pass) {
   // What fails from here on (the end of the print job) is no record's.
   place.inRecord = false;
+  if (PicturesWanted) PassPicturesEnd("ternary", pass.files.DataFileName);
   ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
@@ -96,7 +99,7 @@ void RecordLoop(const PassContext& pass, std::string firstField, long firstLine)
   do {
     ProcessRecord(pass, firstField, room);
   } while (NextRecordStart(firstField));
-  EndOfPass();
+  EndOfPass(pass);
 }
 
 // A record, step by step: read it; analyse it; show that its size table

@@ -10,7 +10,8 @@
 const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
     "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
-    "                       [--statistics FILE] [--quiet] SAMPLEFILE...\n"
+    "                       [--statistics FILE] [--plots DIR [--plot-format svg|png|pdf]]\n"
+    "                       [--quiet] SAMPLEFILE...\n"
     "\n"
     "Analyses every record of each sample file as an operator's pass with the same\n"
     "answers would, without the dialogue, and writes the same result lines.\n"
@@ -28,10 +29,16 @@ const char BatchUsageText[] =
     "  --printed        print each file's reports (one print job a file).\n"
     "  --printer DEST   printed reports go to DEST: a file, appended to, or\n"
     "                   |command; implies --printed. Without it: the print\n"
-    "                   spooler (lp).\n"
+    "                   spooler (lp). A DEST ending in .pdf is typeset as a\n"
+    "                   PDF, a file a sample file (DEST, then DEST-2.pdf, ...).\n"
     "  --statistics FILE  the percentiles, the graphic measures of Folk and Ward\n"
     "                   with their terms and the moment measures of every\n"
     "                   record written, one file for the run (replaced).\n"
+    "  --plots DIR      the distribution of each record written, DIR/LABNUMBER.svg,\n"
+    "                   and the ternary diagram of each sample file,\n"
+    "                   DIR/FILENAME-ternary.svg; a name already there is given\n"
+    "                   -2, -3, ... instead.\n"
+    "  --plot-format F  the pictures as svg (the default), png or pdf.\n"
     "  --quiet          no progress display (it is shown only when standard\n"
     "                   error is a terminal).\n"
     "  --help           show this text and end.\n"
@@ -71,8 +78,8 @@ bool ReadDiameter(std::string_view text, double& diameter) {
 
 // The options that take a value, and whether `argument` is one of them in
 // either form ("--name VALUE" or "--name=VALUE").
-constexpr std::string_view ValueOptions[] = {"--method", "--diameter", "--from", "--output", "--printer",
-                                             "--statistics"};
+constexpr std::string_view ValueOptions[] = {"--method",     "--diameter", "--from",       "--output",
+                                             "--printer",    "--statistics", "--plots", "--plot-format"};
 
 bool Fail(BatchOptions& options, std::string message) {
   options.error = std::move(message);
@@ -98,6 +105,13 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
   } else if (name == "--statistics") {
     if (value.empty()) return Fail(options, "--statistics wants a file name");
     options.statistics = std::string(value);
+  } else if (name == "--plots") {
+    if (value.empty()) return Fail(options, "--plots wants a directory");
+    options.plots = std::string(value);
+  } else if (name == "--plot-format") {
+    if (!ReadPictureFormat(value, options.plotFormat))
+      return Fail(options, "--plot-format wants svg, png or pdf, not '" + std::string(value) + "'");
+    options.plotFormatGiven = true;
   } else if (name == "--printer") {
     if (value.empty()) return Fail(options, "--printer wants a destination");
     options.printer = std::string(value);
@@ -155,5 +169,6 @@ BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
   if (!methodGiven) options.error = "--method is needed (linear, exponential or mean)";
   else if (!diameterGiven) options.error = "--diameter is needed (the smallest measured diameter, microns)";
   else if (options.sampleFiles.empty()) options.error = "no sample file named";
+  else if (options.plotFormatGiven && options.plots.empty()) options.error = "--plot-format is for the pictures of --plots";
   return options;
 }

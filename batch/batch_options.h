@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/canvas.h"
 #include "extrapolation/method.h"
 
 struct BatchOptions {
@@ -18,6 +19,9 @@ struct BatchOptions {
   std::string printer;         // the printer's destination; empty: the print spooler
   bool quiet = false;          // no progress display
   std::string statistics;      // the statistics file of the run; empty: none
+  std::string plots;           // the pictures' directory; empty: no pictures
+  PictureFormat plotFormat = PictureFormat::Svg;
+  bool plotFormatGiven = false;
   std::vector<std::string> sampleFiles;
   bool help = false;
   std::string error;           // a bad command line: what is wrong

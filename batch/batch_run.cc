@@ -12,12 +12,15 @@
 #include "analysis/record_analysis.h"
 #include "batch/progress.h"
 #include "batch/record_line.h"
+#include "drawing/picture_file.h"
+#include "drawing/printed_pages.h"
 #include "classification/classification_report.h"
 #include "classification/statistics_report.h"
 #include "extrapolation/extrapolation_report.h"
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/result_file_sink.h"
+#include "pictures/pass_pictures.h"
 #include "platform/file_identity.h"
 #include "platform/line_file.h"
 #include "platform/printer.h"
@@ -137,6 +140,7 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
         return false;
       }
       if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(room.record, analysis, pass.ExType);
+      if (PicturesWanted) RecordPictures(room.record, analysis, pass);
       ++counts.written;
     }
     NoteProgress(place.progress, counts.read);
@@ -147,6 +151,12 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
       return false;
     }
   }
+}
+
+// The ternary diagram's name for a sample file: FILENAME-ternary.
+std::string TernaryNameOf(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  return SafeFileName(slash == std::string::npos ? file : file.substr(slash + 1)) + "-ternary";
 }
 
 // One sample file as one pass; false when it could not be read to its end.
@@ -173,6 +183,7 @@ bool RunFile(const PassContext& pass, const BatchOptions& options, const std::st
   const bool whole = RunRecords(pass, search.firstField, counts);
   EraseProgress(place.progress);
   if (!options.outputGiven) EndResultFile();
+  if (PicturesWanted) PassPicturesEnd(TernaryNameOf(file), file);
   // One print job a file, as one a pass.
   if (pass.PrintedOutput) EndPrintJob();
   SampleFileClose();
@@ -256,6 +267,14 @@ int RunBatch(const BatchOptions& options) {
     WriteStandardError("grainsize batch: " + refusal + "\n");
     return 2;
   }
+  if (!options.plots.empty()) {
+    const std::string problem = PictureDirectoryProblem(options.plots);
+    if (!problem.empty()) {
+      WriteStandardError("grainsize batch: --plots " + options.plots + ": " + problem + "\n");
+      return 2;
+    }
+    PicturesStart(options.plots, options.plotFormat);
+  }
   SetHeldOutput({ShowStopMessage, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
   if (!options.diameterIsNormal) {
     WriteStandardError("grainsize batch: warning: a smallest diameter of " + Number(options.diameter) +
@@ -263,7 +282,9 @@ int RunBatch(const BatchOptions& options) {
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
-  if (options.printed) {
+  if (options.printed && IsPdfDestination(options.printer)) {
+    PrintJobsToPdf(options.printer);
+  } else if (options.printed) {
     PrinterSetDestination(options.printer);
     // Before any result file is cut: a printer that cannot be used stops the
     // run with nothing changed.

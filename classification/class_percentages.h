@@ -14,6 +14,15 @@ struct ClassPercentages {
 // SizeTable.RevisedFrequency holds them) into the four percentages, and
 // replaces an exact 0 by 0.001. Prints nothing.
 ClassPercentages ComputeClassPercentages(const double frequency[]);
+// The shares KOLVAN tests, percent: gravel from GravelShare on names a
+// gravel class and from GravellyShare on a gravelly one, which the sand, silt
+// and clay triangle does not class; a share from DominantShare on names the
+// class alone; a sand or clay up to MinorShare leaves it out of the name.
+// The ratio tests compare two shares (a ratio of 1).
+constexpr double GravelShare = 50;
+constexpr double GravellyShare = 10;
+constexpr double DominantShare = 75;
+constexpr double MinorShare = 20;
 // The class code 1 to 12 of the four percentages. A combined sand (sand +
 // gravel) of exactly 0 reads "more clay than sand" as clay > 0.
 int16_t KOLVAN(double gravel, double sand, double silt, double clay);

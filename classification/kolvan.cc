@@ -26,25 +26,25 @@ int16_t FinesClass(double combinedSand, double silt, double clay) {
 }  // namespace
 
 int16_t KOLVAN(double gravel, double sand, double silt, double clay) {
-  if (gravel >= 50) return 1;
-  if (gravel >= 10) return 2;
+  if (gravel >= GravelShare) return 1;
+  if (gravel >= GravellyShare) return 2;
   const double S = sand + gravel;  // the combined sand, used from here on
   const double M = silt;
   const double C = clay;
-  if (S >= 75) return 3;
-  if (M >= 75) return 4;
-  if (C >= 75) return 5;
-  if (S <= 20) return FinesClass(S, M, C);
+  if (S >= DominantShare) return 3;
+  if (M >= DominantShare) return 4;
+  if (C >= DominantShare) return 5;
+  if (S <= MinorShare) return FinesClass(S, M, C);
   const double R1 = S / M;
   const double R2 = C / S;
   const double R3 = M / C;
-  if (C <= 20) {
+  if (C <= MinorShare) {
     if (R1 < 1) return 9;
     if (R3 > 1) return 10;
     return 11;
   }
   // S > 20 and C > 20; also the way out for values that compare with nothing.
-  if (M > 20) return 12;
+  if (M > MinorShare) return 12;
   if (R2 > 1) return 6;
   return 11;
 }

@@ -7,6 +7,8 @@
 namespace {
 // The job takes the bytes in large sends, not a system call per line.
 constexpr std::size_t LargeBuffer = 1 << 16;
+
+PrintJobRoute route = {PrinterOpen, PrinterSend, PrinterClose};
 }  // namespace
 
 PrinterSink ThePrinter;
@@ -32,19 +34,21 @@ void PrinterBlankControlCharacters(std::size_t from) {
 void PrinterStatementWritten() {
   if (ThePrinter.held.empty()) return;
   if (!ThePrinter.jobStarted) {
-    PrinterOpen();
+    route.open();
     ThePrinter.jobStarted = true;
   }
   if (ThePrinter.held.size() >= LargeBuffer) FlushPrinter();
 }
 
 void FlushPrinter() {
-  PrinterSend(ThePrinter.held);
+  route.send(ThePrinter.held);
   ThePrinter.held.clear();
 }
 
 void EndPrintJob() {
   FlushPrinter();
-  PrinterClose();
+  route.close();
   ThePrinter.jobStarted = false;
 }
+
+void RoutePrintJobs(const PrintJobRoute& newRoute) { route = newRoute; }

@@ -29,3 +29,13 @@ void PrinterStatementWritten();
 void FlushPrinter();
 // Sends the bytes held, then ends the print job of this pass (if it started).
 void EndPrintJob();
+
+// Where the jobs go: the platform's printer (PrinterOpen, PrinterSend,
+// PrinterClose of platform/printer.h) unless a front end routes them to
+// another typesetter of the job (a PDF of its pages).
+struct PrintJobRoute {
+  void (*open)();
+  void (*send)(std::string_view bytes);
+  void (*close)();
+};
+void RoutePrintJobs(const PrintJobRoute& route);

@@ -1,0 +1,32 @@
+// The printer stream typeset as a PDF: DejaVu Sans Mono, 80 columns on an A4
+// page, a page per form feed, and a page longer than PageLines continues on
+// the next. Each print job is one PDF file.
+#pragma once
+#include <string>
+#include <string_view>
+
+constexpr int PageColumns = 80;  // a longer line goes on to the next line
+constexpr int PageLines = 66;
+
+// The pages of a job as the stream lays them out: the lines of each page,
+// CR dropped, a form feed ending the page. A page counts once it holds a
+// character: line ends alone (the blank line after a job's last form feed)
+// and a form feed on an empty page make no blank page.
+struct PageLayout {
+  int pages = 0;  // pages finished
+  int line = 0;   // lines on the page being filled
+  int column = 0;
+  bool pageHasBytes = false;  // a character other than CR, LF and FF
+};
+
+// The destination of --printer that is typeset as a PDF: a name ending in
+// ".pdf" (in any case).
+bool IsPdfDestination(std::string_view destination);
+// Makes the printer sink's jobs PDF files: the run's first job goes to PATH,
+// the second to PATH without ".pdf" and "-2.pdf", and so on; each replaces a
+// file of its name. A failure stops the program with a message naming it.
+void PrintJobsToPdf(const std::string& path);
+// Whether the jobs go to PDF files (the platform's printer is then not used).
+bool PrintJobsGoToPdf();
+// The number of pages a printer stream fills.
+int CountPrintedPages(std::string_view stream);

@@ -1,0 +1,55 @@
+// The distribution picture of an accepted record: the original and revised
+// frequency of each whole-phi class from -5 to 13 phi as bars, the classes
+// the extrapolation filled or raised marked, the cumulative revised percent,
+// the sizes, the smallest measured size and the gravel, sand, silt and clay
+// ranges. The picture is first a list of what is drawn, then a drawing of it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "analysis/pass_context.h"
+#include "analysis/record_analysis.h"
+#include "drawing/canvas.h"
+
+// Classes 1 to 19: class i holds the material from i - 7 to i - 6 phi and is
+// named by its fine end, i - 6 phi (so -1, 4 and 8 phi are class edges).
+constexpr int PictureFirstClass = 1;
+constexpr int PictureLastClass = 19;
+
+struct DistributionBar {
+  int classIndex = 0;     // 1 to 19
+  double phi = 0;         // the class's phi, its fine end
+  double original = 0;    // FREQ, percent
+  double revised = 0;     // RevisedFrequency, percent
+  bool filled = false;    // beyond the finest non-zero class, given material by the extension
+  bool raised = false;    // the smallest measurable class, raised for its undetected share
+  double cumulative = 0;  // the revised percent up to this class's fine end
+};
+
+struct DistributionPicture {
+  std::string labNumber;
+  std::string title;           // "AHE001  SILTY CLAY  MEAN_L_E"
+  std::vector<DistributionBar> bars;  // classes 1 to 19 in order
+  double top = 0;              // percent at the top of the frequency axis
+  double smallestPhi = 0;      // the smallest measured size, phi
+  std::string smallestLabel;   // "0.8 µm"
+};
+
+// The picture of an analysed record, computed from its analysis alone.
+DistributionPicture MakeDistributionPicture(const SampleRecord& record, const RecordAnalysis& analysis,
+                                            const PassContext& pass);
+// A size as the axis shows it: "32 mm", "1 mm", "500 µm", "62.5 µm", "0.98 µm".
+std::string SizeOfPhi(double phi);
+
+// The picture's frame, points: the bars of class i span x from PhiToX(phi - 1)
+// to PhiToX(phi), and a percent p stands at FrequencyToY(p, top).
+constexpr double DistributionWidth = 720, DistributionHeight = 440;
+double PhiToX(double phi);
+double FrequencyToY(double percent, double top);
+// The fill of the original bars, the revised ones and the marked ones.
+extern const Colour OriginalBarColour, RevisedBarColour, MarkedBarColour;
+
+// Draws the picture on a canvas of DistributionWidth by DistributionHeight.
+// Each bar of a non-zero value is one filled rectangle, original before
+// revised, class by class, in the colours above.
+void DrawDistributionPicture(cairo_t* cr, const DistributionPicture& picture);

@@ -1,0 +1,66 @@
+// The ternary diagram of sand (with gravel, as the classification combines
+// them), silt and clay: the fields of the twelve classes cut from the
+// triangle by the classification's own thresholds and ratio tests, and a dot
+// per accepted record in its class's colour.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas.h"
+
+// A point of the triangle, percent; sand + silt + clay = 100.
+struct TernaryShares {
+  double sand = 0;  // the combined sand: sand + gravel
+  double silt = 0;
+  double clay = 0;
+};
+
+// A field of the diagram: a convex piece of the triangle in which every point
+// has the one class `classCode` (3 to 12). A class's field may be several
+// pieces.
+struct TernaryField {
+  int16_t classCode = 0;
+  std::vector<TernaryShares> corners;  // in order around the piece
+};
+
+// The triangle cut along every threshold and ratio line of KOLVAN (a share
+// of DominantShare or of MinorShare, two shares equal), each piece named by
+// KOLVAN at a point inside it.
+std::vector<TernaryField> TernaryFields();
+// Whether a point lies in a field's piece or on its edge, within `slack`
+// percent.
+bool FieldHolds(const TernaryField& field, const TernaryShares& point, double slack = 1e-9);
+
+// The records of a diagram: the first MostDotsDrawn are kept and drawn, the
+// rest only counted, so that a run of any length holds a bounded list.
+constexpr std::size_t MostDotsDrawn = 20000;
+struct TernaryDot {
+  TernaryShares shares;  // normalised to 100
+  double gravel = 0;     // percent
+  int16_t classCode = 0;
+  std::string labNumber;
+};
+struct TernaryDiagram {
+  std::string title;
+  std::vector<TernaryDot> dots;
+  long records = 0;  // every record noted, drawn or not
+  long gravelly = 0;  // of them with GravellyShare of gravel or more
+};
+// Notes a record's class percentages and class.
+void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, double gravel, double sand,
+                       double silt, double clay, int16_t classCode);
+
+// The colour of a class's dots; its field is the same colour, light.
+Colour ClassColour(int16_t classCode);
+// The picture's size, points, and where a point of the triangle stands on it.
+constexpr double TernaryWidth = 720, TernaryHeight = 700;
+void TernaryPosition(const TernaryShares& shares, double& x, double& y);
+// Draws the diagram; the lines of its note, under the triangle, are those
+// of TernaryNote.
+void DrawTernaryDiagram(cairo_t* cr, const TernaryDiagram& diagram);
+std::vector<std::string> TernaryNote(const TernaryDiagram& diagram);
+// An SVG of the diagram given a `<title>` per dot, so that its lab number
+// shows when the pointer rests on it: an invisible circle over each dot,
+// added before the SVG's end.
+std::string WithDotTitles(std::string svg, const TernaryDiagram& diagram);

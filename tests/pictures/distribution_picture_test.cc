@@ -1,0 +1,143 @@
+// The distribution picture of the worked sample: its list of bars from the
+// analysis, and the SVG cairo draws of it read back element by element.
+#include "pictures/distribution_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "pictures/pass_pictures.h"
+#include "tests/samples/sample_lines.h"
+
+namespace {
+// 88 % at 9 phi, 10 % at 10 phi, 2 % at 11 phi; a diameter of 0.84720575
+// micron raises the 11 phi class from 2 to 8 %, and the linear extension
+// fills 12 and 13 phi (4.68 and 2.34 % revised).
+const std::string WorkedLine =
+    "WKD002,F2,P7,C3,LAB,7,28,98,40.6,-70.2,CORE,SITE 5,30,0,2,12.5,0,0,0,100,CLAY,9.5,9.3,0.6,0.1,0.2,8.5,88,"
+    "0,0,0,0,1,11,100,10,98,9,88,8,0,7,0,6,0,5,0,4,0,3,0,2,0,1,0,0,0,-1,0,-2,0,-3,0,-4,0,-5,0,$";
+
+struct Worked {
+  SampleRecord record = RecordOf(WorkedLine);
+  PassContext pass;
+  RecordAnalysis analysis;
+  Worked() {
+    pass.ExType = ExtrapolationMethod::Linear;
+    pass.smallest = DeriveSmallestMeasurableClass(0.84720575);
+    analysis = AnalyseRecord(record, pass);
+  }
+};
+
+// A filled rectangle of the SVG: its fill as cairo writes it and its box.
+struct SvgBox {
+  std::string fill;  // "rgb(16%,40%,70%)"
+  double left, top, right, bottom;
+};
+
+std::vector<SvgBox> FilledPaths(const std::string& svg) {
+  std::vector<SvgBox> boxes;
+  const std::regex path(R"(<path style="[^"]*fill:(rgb\([^)]*\))[^"]*" d="([^"]*)\"/>)");
+  const std::regex number(R"(-?[0-9.]+)");
+  for (auto m = std::sregex_iterator(svg.begin(), svg.end(), path); m != std::sregex_iterator(); ++m) {
+    const std::string d = (*m)[2];
+    std::vector<double> values;
+    for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n) {
+      values.push_back(std::stod(n->str()));
+    }
+    if (values.size() < 2) continue;
+    SvgBox box{(*m)[1], 1e9, 1e9, -1e9, -1e9};
+    for (std::size_t k = 0; k + 1 < values.size(); k += 2) {
+      box.left = std::min(box.left, values[k]);
+      box.right = std::max(box.right, values[k]);
+      box.top = std::min(box.top, values[k + 1]);
+      box.bottom = std::max(box.bottom, values[k + 1]);
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::string SvgFill(Colour colour) {
+  char text[64];
+  std::snprintf(text, sizeof text, "rgb(%.0f%%,%.0f%%,%.0f%%)", colour.red * 100, colour.green * 100,
+                colour.blue * 100);
+  return text;
+}
+}  // namespace
+
+TEST(DistributionPicture, BarsOfTheWorkedSampleAndTheClassesTheExtrapolationMarked) {
+  const Worked worked;
+  const DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+  ASSERT_EQ(picture.bars.size(), 19u);
+  EXPECT_EQ(picture.title, "WKD002    CLAY    LINEAR");
+  for (const DistributionBar& bar : picture.bars) {
+    const int i = bar.classIndex;
+    EXPECT_EQ(bar.phi, i - 6);
+    EXPECT_EQ(bar.original, worked.analysis.table.FREQ[i]) << i;
+    EXPECT_EQ(bar.revised, worked.analysis.table.RevisedFrequency[i]) << i;
+    // Raised: 11 phi (class 17); filled: 12 and 13 phi; no other.
+    EXPECT_EQ(bar.raised, i == 17) << i;
+    EXPECT_EQ(bar.filled, i == 18 || i == 19) << i;
+  }
+  EXPECT_NEAR(picture.bars[18].cumulative, 100, 1e-6);
+  EXPECT_EQ(picture.smallestLabel, "0.847 \xC2\xB5m");
+}
+
+TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
+  const Worked worked;
+  const DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+  const std::string svg = DistributionPictureFile(worked.record, worked.analysis, worked.pass, PictureFormat::Svg);
+  const double baseline = FrequencyToY(0, picture.top);
+  std::vector<SvgBox> bars;
+  for (const SvgBox& box : FilledPaths(svg)) {
+    const bool barColour = box.fill == SvgFill(OriginalBarColour) || box.fill == SvgFill(RevisedBarColour) ||
+                           box.fill == SvgFill(MarkedBarColour);
+    if (barColour && std::abs(box.bottom - baseline) < 0.01) bars.push_back(box);
+  }
+  // Original before revised, class by class, each bar of a non-zero value.
+  std::size_t k = 0;
+  for (const DistributionBar& bar : picture.bars) {
+    for (const bool revised : {false, true}) {
+      const double value = revised ? bar.revised : bar.original;
+      if (value <= 0) continue;
+      ASSERT_LT(k, bars.size()) << "class " << bar.classIndex;
+      const SvgBox& box = bars[k++];
+      const Colour expected = !revised ? OriginalBarColour
+                              : bar.filled || bar.raised ? MarkedBarColour
+                                                         : RevisedBarColour;
+      EXPECT_EQ(box.fill, SvgFill(expected)) << "class " << bar.classIndex;
+      EXPECT_NEAR(box.top, FrequencyToY(value, picture.top), 0.01) << "class " << bar.classIndex;
+      EXPECT_GE(box.left, PhiToX(bar.phi - 1)) << "class " << bar.classIndex;
+      EXPECT_LE(box.right, PhiToX(bar.phi)) << "class " << bar.classIndex;
+    }
+  }
+  EXPECT_EQ(k, bars.size());
+  EXPECT_EQ(k, 8u);  // 9, 10 and 11 phi original; 9 to 13 phi revised
+}
+
+TEST(DistributionPicture, PngIsOfTheStatedSize) {
+  const Worked worked;
+  const std::string png = DistributionPictureFile(worked.record, worked.analysis, worked.pass, PictureFormat::Png);
+  ASSERT_GT(png.size(), 24u);
+  ASSERT_EQ(png.substr(1, 3), "PNG");
+  ASSERT_EQ(png.substr(12, 4), "IHDR");
+  const auto bigEndian = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  // 720 by 440 points at 150 dots an inch.
+  EXPECT_EQ(bigEndian(16), 1500u);
+  EXPECT_EQ(bigEndian(20), 917u);
+}
+
+TEST(DistributionPicture, SizesOfTheAxis) {
+  const struct {
+    double phi;
+    const char* size;
+  } cases[] = {{-6, "64 mm"}, {0, "1 mm"}, {1, "500 \xC2\xB5m"}, {4, "62.5 \xC2\xB5m"},
+               {8, "3.91 \xC2\xB5m"}, {10, "0.977 \xC2\xB5m"}, {13, "0.122 \xC2\xB5m"}};
+  for (const auto& c : cases) EXPECT_EQ(SizeOfPhi(c.phi), c.size) << c.phi;
+}
