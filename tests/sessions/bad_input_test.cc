@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/sessions/program_session.h"
+#include "tests/sessions/session_records.h"
 #include "tests/sessions/promises.h"
 
 namespace {
@@ -56,12 +57,6 @@ std::string Garbage(std::size_t size) {
     if (c != 26) bytes += c;
   }
   return bytes;
-}
-
-std::string LastScreenLine(const SessionOutcome& outcome) {
-  std::string text = ScreenText(outcome.screen);
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text.substr(text.rfind('\n') + 1);
 }
 
 struct BadFileCase {

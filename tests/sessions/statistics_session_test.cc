@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/sessions/program_session.h"
+#include "tests/sessions/session_records.h"
 #include "tests/sessions/promises.h"
 
 namespace {
@@ -20,13 +21,6 @@ const std::string Header =
 
 // Options (no printing, Mean, 0.8 micron, the key), drive and path defaults.
 const std::string Options = "n\nm\n0.8\n\n\n\n";
-
-std::string Record(const std::string& labNumber) {
-  return labNumber +
-         ",F12,P7,C3,LAB,7,27,98,40.5,-70.1,GRAB,SITE 4,12,0,2,35.2,63.4,0.9,25.8,9.9,SILTY SAND,3.8,4.4,2.3,"
-         "0.6,2.9,2.5,22.9,0,0,0,0,1,11,99.7,10,94.8,9,90.1,8,86.2,7,81.0,6,75.4,5,69.9,4,64.3,3,53.0,2,30.1,1,"
-         "8.2,0,1.7,-1,0.9,-2,0.5,-3,0.1,-4,0,-5,0,$\r\n";
-}
 
 std::string FirstField(const std::string& line) { return line.substr(0, line.find(',')); }
 

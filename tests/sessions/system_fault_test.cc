@@ -14,16 +14,10 @@
 #include <vector>
 
 #include "tests/sessions/program_session.h"
+#include "tests/sessions/session_records.h"
 #include "tests/sessions/promises.h"
 
 namespace {
-
-std::string Record(const std::string& labNumber) {
-  return labNumber +
-         ",F12,P7,C3,LAB,7,27,98,40.5,-70.1,GRAB,SITE 4,12,0,2,35.2,63.4,0.9,25.8,9.9,SILTY SAND,3.8,4.4,2.3,"
-         "0.6,2.9,2.5,22.9,0,0,0,0,1,11,99.7,10,94.8,9,90.1,8,86.2,7,81.0,6,75.4,5,69.9,4,64.3,3,53.0,2,30.1,1,"
-         "8.2,0,1.7,-1,0.9,-2,0.5,-3,0.1,-4,0,-5,0,$\r\n";
-}
 
 // Lab numbers that appear nowhere else on the screen: R00001X, R00002X, ...
 std::string LabNumber(int record) {
@@ -42,12 +36,6 @@ std::string ManyRecords(int count) {
 void ExpectFirstRecords(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_TRUE(lines[i].starts_with(LabNumber(static_cast<int>(i) + 1) + ",")) << lines[i];
-}
-
-std::string LastScreenLine(const SessionOutcome& outcome) {
-  std::string text = ScreenText(outcome.screen);
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text.substr(text.rfind('\n') + 1);
 }
 
 // Printing off, Mean, 0.8 micron, the key, drive and path defaults, the
