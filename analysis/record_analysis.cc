@@ -15,8 +15,9 @@ void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, Reco
     return;
   }
   analysis.curve = HandOver(analysis.table);
-  const ClassPercentages& p = analysis.percentages = ComputeClassPercentages(analysis.table.RevisedFrequency);
-  analysis.classCode = KOLVAN(p.gravel, p.sand, p.silt, p.clay);
+  analysis.percentages = ComputeClassPercentages(analysis.table.RevisedFrequency);
+  const ClassPercentages& revised = analysis.percentages;
+  analysis.classCode = KOLVAN(revised.gravel, revised.sand, revised.silt, revised.clay);
   analysis.verbalEquivalent = ClassName(analysis.classCode);
   analysis.modes = FindModes(analysis.curve);
   analysis.statistics = ComputeGrainSizeStatistics(analysis.curve);
