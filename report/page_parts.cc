@@ -74,30 +74,30 @@ std::string DistributionFrame() {
     double from, to;
   };
   constexpr Range ranges[] = {{"gravel", -6, -1}, {"sand", -1, 4}, {"silt", 4, 8}, {"clay", 8, 13}};
-  std::string svg = "<svg class=\"shared\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"frame\">";
+  std::string svg = "<svg class=\"shared\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"frame\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"9\" fill=\"#1a1a1a\">";
   for (const Range& r : ranges) {
     svg += "<rect class=\"r-" + std::string(r.name) + "\" x=\"" + Point(PhiToX(r.from)) + "\" y=\"" + Point(top) +
            "\" width=\"" + Point(PhiToX(r.to) - PhiToX(r.from)) + "\" height=\"" + Point(bottom - top) + "\"/>";
-    svg += "<text class=\"range\" x=\"" + Point(PhiToX(r.from) + 3) + "\" y=\"" + Point(top - 6) + "\">" + r.name +
+    svg += "<text font-weight=\"700\" x=\"" + Point(PhiToX(r.from) + 3) + "\" y=\"" + Point(top - 6) + "\">" + r.name +
            "</text>";
   }
   for (int phi = -6; phi <= 13; ++phi) {
     const std::string x = Point(PhiToX(phi));
     svg += "<path class=\"ink\" d=\"M" + x + " " + Point(bottom) + "v4M" + x + " " + Point(top - 20) + "v4\"/>";
-    svg += "<text class=\"c\" x=\"" + x + "\" y=\"" + Point(bottom + 15) + "\">" + std::to_string(phi) + "</text>";
+    svg += "<text text-anchor=\"middle\" x=\"" + x + "\" y=\"" + Point(bottom + 15) + "\">" + std::to_string(phi) + "</text>";
     if (phi % 2 == 0)
-      svg += "<text class=\"c size\" x=\"" + x + "\" y=\"" + Point(top - 24) + "\">" + SizeOfPhi(phi) + "</text>";
+      svg += "<text text-anchor=\"middle\" font-size=\"8.5\" x=\"" + x + "\" y=\"" + Point(top - 24) + "\">" + SizeOfPhi(phi) + "</text>";
   }
   for (int percent = 0; percent <= 100; percent += 20) {
     const std::string y = Point(bottom - (bottom - top) * percent / 100);
-    svg += "<path class=\"cum\" d=\"M" + Point(right) + " " + y + "h4\"/><text class=\"cumtext\" x=\"" +
+    svg += "<path class=\"cum\" d=\"M" + Point(right) + " " + y + "h4\"/><text fill=\"#bf1a26\" x=\"" +
            Point(right + 7) + "\" y=\"" + Point(std::stod(y) + 3.5) + "\">" + std::to_string(percent) + "</text>";
   }
-  svg += "<text class=\"c title2\" x=\"" + Point((left + right) / 2) + "\" y=\"" + Point(bottom + 31) +
+  svg += "<text text-anchor=\"middle\" font-size=\"10\" x=\"" + Point((left + right) / 2) + "\" y=\"" + Point(bottom + 31) +
          "\">phi</text>";
-  svg += "<text class=\"c title2\" transform=\"translate(24 " + Point((top + bottom) / 2) +
+  svg += "<text text-anchor=\"middle\" font-size=\"10\" transform=\"translate(24 " + Point((top + bottom) / 2) +
          ") rotate(-90)\">frequency, %</text>";
-  svg += "<text class=\"c title2 cumtext\" transform=\"translate(" + Point(right + 40) + " " +
+  svg += "<text text-anchor=\"middle\" font-size=\"10\" fill=\"#bf1a26\" transform=\"translate(" + Point(right + 40) + " " +
          Point((top + bottom) / 2) + ") rotate(-90)\">cumulative, %</text>";
   struct Item {
     const char* css;
@@ -269,7 +269,7 @@ std::string SampleDetail(int section, long row, const DistributionPicture& pictu
   std::string html = "<section class=\"detail\" id=\"" + Id(section, 'd', row) + "\" aria-label=\"" +
                      HtmlTrimmedText(picture.labNumber) + "\">\n<p class=\"close\"><a href=\"#" +
                      Id(section, 'r', row) + "\" title=\"back to the table\">&#215; close</a></p>\n";
-  html += "<h3>" + HtmlText(picture.title) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
+  html += "<h3>Sample " + HtmlTrimmedText(picture.labNumber) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
           "</h3>\n";
   html += DistributionSvg(picture);
   html += "<table class=\"frequencies\"><thead><tr><th>Class \xCF\x86</th><th>Size</th><th>Original %</th>"
