@@ -15,7 +15,8 @@ h2 { font-size: 1.25rem; margin: 1.6rem 0 0.6rem; border-bottom: 1px solid var(-
 h3 { font-size: 1.05rem; margin: 1.2rem 0 0.5rem; }
 .run-line { color: var(--muted); margin: 0 0 0.6rem; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
-th, td { padding: 0.25rem 0.5rem; border-bottom: 1px solid var(--line); text-align: left; white-space: nowrap; }
+table.samples { font-size: 13px; }
+th, td { padding: 0.2rem 0.4rem; border-bottom: 1px solid var(--line); text-align: left; white-space: nowrap; }
 th { background: var(--head); font-weight: 600; position: sticky; top: 0; z-index: 1; }
 td.n { text-align: right; }
 table.sortable th { cursor: pointer; user-select: none; }

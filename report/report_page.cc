@@ -118,7 +118,10 @@ void ReportSectionEnd() {
   if (!report.sectionOpen) return;
   report.sectionOpen = false;
   const int section = static_cast<int>(report.run.sections.size());
-  report.diagram.title = "Sand, silt and clay of " + Section().sampleFile + " (" +
+  // The file's own name: a long path would not fit over the triangle.
+  const std::string& file = Section().sampleFile;
+  const std::size_t slash = file.find_last_of("/\\");
+  report.diagram.title = "Sand, silt and clay of " + (slash == std::string::npos ? file : file.substr(slash + 1)) + " (" +
                          std::to_string(report.diagram.records) +
                          (report.diagram.records == 1 ? " record)" : " records)");
   ReportPartWrite(report.body, SectionStart(section, Section(), report.diagram));
