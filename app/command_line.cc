@@ -9,10 +9,13 @@
 #include "pictures/pass_pictures.h"
 #include "platform/dos_names.h"
 #include "platform/printer.h"
+#include "platform/report_file.h"
+#include "report/report_page.h"
 
 const char UsageText[] =
     "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
-    "                 [--plots DIR [--plot-format svg|png|pdf]] [--help] [--version]\n"
+    "                 [--plots DIR [--plot-format svg|png|pdf]] [--report FILE.html]\n"
+    "                 [--help] [--version]\n"
     "       grainsize batch --method M --diameter D [OPTION]... SAMPLEFILE...\n"
     "\n"
     "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
@@ -35,6 +38,10 @@ const char UsageText[] =
     "                  the ternary diagram of each pass, DIR/ternary.svg; a name\n"
     "                  already there is given -2, -3, ... instead.\n"
     "  --plot-format F the pictures as svg (the default), png or pdf.\n"
+    "  --report FILE   a page to review the run in a browser, FILE (replaced at\n"
+    "                  the end of each pass): the ternary diagram, a sortable\n"
+    "                  table of the samples with each one's distribution, and\n"
+    "                  the rejected records, a section per pass.\n"
     "  --help          show this text and end.\n"
     "  --version       show the version and end.\n"
     "\nThe example sample file is " GRAINSIZE_EXAMPLE_DATA ".\n";
@@ -73,7 +80,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     const std::string_view argument = argv[i];
     std::string_view value;
     const bool takesValue = argument == "--drive" || argument == "--printer" || argument == "--statistics" ||
-                            argument == "--plots" || argument == "--plot-format";
+                            argument == "--plots" || argument == "--plot-format" || argument == "--report";
     if (takesValue) {
       if (i + 1 >= argc) {
         line.error = std::string(argument) + " wants a value";
@@ -90,6 +97,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
       value = argument.substr(8);
     } else if (argument.starts_with("--plot-format=")) {
       value = argument.substr(14);
+    } else if (argument.starts_with("--report=")) {
+      value = argument.substr(9);
     }
     if (argument == "--help") {
       line.help = true;
@@ -121,11 +130,21 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
       line.plotsDirectory = value;
     } else if (argument == "--plot-format" || argument.starts_with("--plot-format=")) {
       line.plotFormat = value;
+    } else if (argument == "--report" || argument.starts_with("--report=")) {
+      if (value.empty()) {
+        line.error = "--report wants a file name";
+        return line;
+      }
+      line.reportFileName = value;
     } else {
       line.error = "unknown option: " + std::string(argument);
       return line;
     }
   }
   StartPictures(line);
+  if (line.error.empty() && !line.reportFileName.empty()) {
+    if (const std::string problem = ReportPathProblem(line.reportFileName); !problem.empty())
+      line.error = "--report " + line.reportFileName + ": " + problem;
+  }
   return line;
 }

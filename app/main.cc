@@ -14,6 +14,7 @@
 #include "output/version.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
+#include "report/report_page.h"
 #include "results/statistics_file.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     std::printf("grainsize %s\n", VersionText);
     return 0;
   }
+  if (!line.reportFileName.empty()) ReportStart(line.reportFileName, "operator's dialogue");
   ConsoleStart();
   do {
     PassContext pass = OptionsDialogue();

@@ -12,6 +12,7 @@
 #include "output/printer_sink.h"
 #include "output/screen_sink.h"
 #include "pictures/pass_pictures.h"
+#include "report/report_page.h"
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
@@ -71,12 +72,18 @@ void ShowAcceptedRecord(const PassContext& pass, const SampleRecord& record, con
   if (pass.WriteResults && !WriteResultLine(record, analysis, pass.ExType)) StopProgram(ResultNotFiniteText);
   if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(record, analysis, pass.ExType);
   if (PicturesWanted) RecordPictures(record, analysis, pass);
+  if (ReportWanted) ReportAcceptedRecord(record, analysis, pass, pass.WriteResults);
 }
 
 void EndOfPass(const PassContext& pass) {
   // What fails from here on (the end of the print job) is no record's.
   place.inRecord = false;
   if (PicturesWanted) PassPicturesEnd("ternary", pass.files.DataFileName);
+  // The page holds every pass so far, so that it is whole after each one.
+  if (ReportWanted) {
+    ReportSectionEnd();
+    ReportWritePage();
+  }
   ScreenClear();
   SampleFileClose();
   if (ResultFileIsOpen()) ResultFileClose();
@@ -95,6 +102,7 @@ void RecordLoop(const PassContext& pass, std::string firstField, long firstLine)
   const PassFiles& files = pass.files;
   place = RecordPlace{true, files.DataDrive + files.DataPath + files.DataFileName, firstLine, ""};
   SetStopPlace(StopPlaceLine);
+  if (ReportWanted) ReportSectionStart(place.sampleName, pass);
   RecordRoom room;
   do {
     ProcessRecord(pass, firstField, room);
@@ -111,10 +119,12 @@ void ProcessRecord(const PassContext& pass, const std::string& firstField, Recor
   const SampleRecord& record = room.record;
   const RecordAnalysis& analysis = room.analysis;
   place.labNumber = firstField;
+  if (ReportWanted) ReportRecordStart(firstField, place.line);
   ReadWholeRecord(firstField, room.record);
   AnalyseRecordInto(record, pass, room.analysis);
   SizeTableReport(analysis.check, pass.PrintedOutput);
   if (analysis.end == AnalysisEnd::Rejected) {
+    if (ReportWanted) ReportRejectedRecord(SizeTableCheckMessage(analysis.check));
     PressAnyKey();
     return;
   }

@@ -11,7 +11,7 @@ const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
     "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
     "                       [--statistics FILE] [--plots DIR [--plot-format svg|png|pdf]]\n"
-    "                       [--quiet] SAMPLEFILE...\n"
+    "                       [--report FILE.html] [--quiet] SAMPLEFILE...\n"
     "\n"
     "Analyses every record of each sample file as an operator's pass with the same\n"
     "answers would, without the dialogue, and writes the same result lines.\n"
@@ -39,6 +39,10 @@ const char BatchUsageText[] =
     "                   DIR/FILENAME-ternary.svg; a name already there is given\n"
     "                   -2, -3, ... instead.\n"
     "  --plot-format F  the pictures as svg (the default), png or pdf.\n"
+    "  --report FILE    a page to review the run in a browser, FILE (replaced):\n"
+    "                   the ternary diagram, a sortable table of the samples\n"
+    "                   with each one's distribution, and the rejected records,\n"
+    "                   a section per sample file.\n"
     "  --quiet          no progress display (it is shown only when standard\n"
     "                   error is a terminal).\n"
     "  --help           show this text and end.\n"
@@ -79,7 +83,8 @@ bool ReadDiameter(std::string_view text, double& diameter) {
 // The options that take a value, and whether `argument` is one of them in
 // either form ("--name VALUE" or "--name=VALUE").
 constexpr std::string_view ValueOptions[] = {"--method",     "--diameter", "--from",       "--output",
-                                             "--printer",    "--statistics", "--plots", "--plot-format"};
+                                             "--printer",    "--statistics", "--plots", "--plot-format",
+                                             "--report"};
 
 bool Fail(BatchOptions& options, std::string message) {
   options.error = std::move(message);
@@ -105,6 +110,9 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
   } else if (name == "--statistics") {
     if (value.empty()) return Fail(options, "--statistics wants a file name");
     options.statistics = std::string(value);
+  } else if (name == "--report") {
+    if (value.empty()) return Fail(options, "--report wants a file name");
+    options.report = std::string(value);
   } else if (name == "--plots") {
     if (value.empty()) return Fail(options, "--plots wants a directory");
     options.plots = std::string(value);

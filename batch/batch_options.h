@@ -20,6 +20,7 @@ struct BatchOptions {
   bool quiet = false;          // no progress display
   std::string statistics;      // the statistics file of the run; empty: none
   std::string plots;           // the pictures' directory; empty: no pictures
+  std::string report;          // the report page of the run; empty: none
   PictureFormat plotFormat = PictureFormat::Svg;
   bool plotFormatGiven = false;
   std::vector<std::string> sampleFiles;

@@ -27,7 +27,9 @@
 #include "platform/program_stop.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
+#include "platform/report_file.h"
 #include "platform/standard_error.h"
+#include "report/report_page.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
 #include "samples/lab_number_search.h"
@@ -117,9 +119,12 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
   RecordRoom room;
   for (;;) {
     const std::string labNumber = firstField;
+    if (ReportWanted) ReportRecordStart(labNumber, place.line);
     const RecordRead read = ReadRecord(firstField, room.record);
     if (read != RecordRead::Whole) {
-      SayAboutRecord(labNumber, read == RecordRead::PastEnd ? PastEndText : MisplacedEndMarkerText);
+      const char* message = read == RecordRead::PastEnd ? PastEndText : MisplacedEndMarkerText;
+      SayAboutRecord(labNumber, message);
+      if (ReportWanted) ReportStoppedRecord(message);
       return false;
     }
     ++counts.read;
@@ -128,19 +133,23 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
     if (analysis.end == AnalysisEnd::Rejected) {
       SayAboutRecord(labNumber, SizeTableCheckMessage(analysis.check));
       ++counts.rejected;
+      if (ReportWanted) ReportRejectedRecord(SizeTableCheckMessage(analysis.check));
       if (pass.PrintedOutput) SizeTablePrinterReport(analysis.check);
     } else if (analysis.end == AnalysisEnd::ExtensionFailed) {
       SayAboutRecord(labNumber, ExtensionCheckMessage(analysis.extension));
+      if (ReportWanted) ReportStoppedRecord(ExtensionCheckMessage(analysis.extension));
       return false;
     } else {
       counts.warnings += WarnOfSuspiciousValues(room.record, analysis.table);
       if (pass.PrintedOutput) PrintAcceptedRecord(room.record, analysis, pass);
       if (!WriteResultLine(room.record, analysis, pass.ExType)) {
         SayAboutRecord(labNumber, ResultNotFiniteText);
+        if (ReportWanted) ReportStoppedRecord(ResultNotFiniteText);
         return false;
       }
       if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(room.record, analysis, pass.ExType);
       if (PicturesWanted) RecordPictures(room.record, analysis, pass);
+      if (ReportWanted) ReportAcceptedRecord(room.record, analysis, pass, true);
       ++counts.written;
     }
     NoteProgress(place.progress, counts.read);
@@ -148,6 +157,10 @@ bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& cou
     if (next == NextRecord::EndOfFile) return true;
     if (next == NextRecord::PastEnd) {
       SayLine(RecordLine(place.file, place.line, "", PastEndText));
+      if (ReportWanted) {
+        ReportRecordStart("", place.line);
+        ReportStoppedRecord(PastEndText);
+      }
       return false;
     }
   }
@@ -167,20 +180,24 @@ bool RunFile(const PassContext& pass, const BatchOptions& options, const std::st
   const std::string error = SampleFileOpenPath(file);
   if (!error.empty()) {
     SayLine("grainsize: " + file + ": " + error);
+    if (ReportWanted) ReportUnreadFile(file, pass, error);
     return false;
   }
   const SearchResult search = SearchLabNumber(options.from, true);
   if (!search.found) {
     SampleFileClose();
-    SayLine(options.fromGiven ? "grainsize: " + file + ": lab number " + options.from + " not found"
-                              : "grainsize: " + file + ": no records");
+    const std::string problem = options.fromGiven ? "lab number " + options.from + " not found" : "no records";
+    SayLine("grainsize: " + file + ": " + problem);
+    if (ReportWanted) ReportUnreadFile(file, pass, problem);
     return false;
   }
   place.line = search.line;
+  if (ReportWanted) ReportSectionStart(file, pass);
   if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
   place.progress = StartProgress(file, !options.quiet);
   if (!options.outputGiven) StartResultFile(resultName);
   const bool whole = RunRecords(pass, search.firstField, counts);
+  if (ReportWanted) ReportSectionEnd();
   EraseProgress(place.progress);
   if (!options.outputGiven) EndResultFile();
   if (PicturesWanted) PassPicturesEnd(TernaryNameOf(file), file);
@@ -250,6 +267,25 @@ std::string FileInTwoRoles(const BatchOptions& options, const std::vector<std::s
     return "the statistics file " + statistics + " would overwrite the printer file " + printer;
   return "";
 }
+
+// The report page replaces its file, so it may be no other file of the run.
+std::string ReportInTwoRoles(const BatchOptions& options, const std::vector<std::string>& resultNames) {
+  const std::string& report = options.report;
+  if (report.empty()) return "";
+  const auto same = [&](const std::string& other) { return report == other || NamesTheSameFile(report, other); };
+  for (const std::string& file : options.sampleFiles) {
+    if (same(file)) return "the report " + report + " would overwrite the sample file " + file;
+  }
+  for (const std::string& result : resultNames) {
+    if (result != "-" && same(result)) return "the report " + report + " would overwrite the result file " + result;
+  }
+  if (!options.statistics.empty() && same(options.statistics))
+    return "the report " + report + " would overwrite the statistics file " + options.statistics;
+  const bool printerIsAFile = options.printed && !options.printer.empty() && options.printer[0] != '|';
+  if (printerIsAFile && same(options.printer))
+    return "the report " + report + " would overwrite the printer file " + options.printer;
+  return "";
+}
 }  // namespace
 
 std::string SummaryLine(const std::string& file, const FileCounts& counts) {
@@ -263,9 +299,17 @@ int RunBatch(const BatchOptions& options) {
   for (const std::string& file : options.sampleFiles) {
     resultNames.push_back(options.outputGiven ? options.output : ResultNameBeside(file, options.method));
   }
-  if (const std::string refusal = FileInTwoRoles(options, resultNames); !refusal.empty()) {
+  std::string refusal = FileInTwoRoles(options, resultNames);
+  if (refusal.empty()) refusal = ReportInTwoRoles(options, resultNames);
+  if (!refusal.empty()) {
     WriteStandardError("grainsize batch: " + refusal + "\n");
     return 2;
+  }
+  if (!options.report.empty()) {
+    if (const std::string problem = ReportPathProblem(options.report); !problem.empty()) {
+      WriteStandardError("grainsize batch: --report " + options.report + ": " + problem + "\n");
+      return 2;
+    }
   }
   if (!options.plots.empty()) {
     const std::string problem = PictureDirectoryProblem(options.plots);
@@ -282,6 +326,7 @@ int RunBatch(const BatchOptions& options) {
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
+  if (!options.report.empty()) ReportStart(PathOfThisSystem(options.report), "batch form");
   if (options.printed && IsPdfDestination(options.printer)) {
     PrintJobsToPdf(options.printer);
   } else if (options.printed) {
@@ -302,6 +347,7 @@ int RunBatch(const BatchOptions& options) {
   }
   place.file.clear();
   if (options.outputGiven) EndResultFile();
+  if (ReportWanted) ReportEnd("");
   if (LineFileIsOpen()) LineFileClose();
   return status;
 }

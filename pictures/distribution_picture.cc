@@ -32,15 +32,17 @@ constexpr Range Ranges[] = {
     {"clay", 8, LastPhi, {0.90, 0.92, 0.97}},
 };
 
-// The step of the frequency axis and its top: at most 8 steps over the
-// largest bar with room above it.
-double AxisStep(double largest) {
+}  // namespace
+
+double FrequencyAxisStep(double largest) {
   constexpr double steps[] = {1, 2, 5, 10, 20, 25};
   for (const double step : steps) {
     if (largest * 1.08 / step <= 8) return step;
   }
   return 25;
 }
+
+namespace {
 
 std::string Decimal(double value, int digits) {
   char text[32];
@@ -66,7 +68,7 @@ void DrawRanges(cairo_t* cr) {
 }
 
 void DrawAxes(cairo_t* cr, const DistributionPicture& picture) {
-  const double step = AxisStep(picture.top);
+  const double step = FrequencyAxisStep(picture.top);
   for (double percent = 0; percent <= picture.top + 1e-9; percent += step) {
     const double y = FrequencyToY(percent, picture.top);
     StrokeLine(cr, PlotLeft, y, PlotRight, y, Grid, 0.5);
@@ -212,7 +214,7 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
     largest = std::fmax(largest, std::fmax(bar.original, bar.revised));
     picture.bars.push_back(bar);
   }
-  const double step = AxisStep(largest);
+  const double step = FrequencyAxisStep(largest);
   picture.top = std::fmax(step, std::ceil(largest * 1.08 / step) * step);
   picture.smallestPhi = MicronsToPhi(pass.smallest.SmallestDiameter);
   picture.smallestLabel = ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";

@@ -46,6 +46,9 @@ std::string SizeOfPhi(double phi);
 constexpr double DistributionWidth = 720, DistributionHeight = 440;
 double PhiToX(double phi);
 double FrequencyToY(double percent, double top);
+// The step of the frequency axis, percent: at most 8 steps over the largest
+// bar with room above it.
+double FrequencyAxisStep(double largest);
 // The fill of the original bars, the revised ones and the marked ones.
 extern const Colour OriginalBarColour, RevisedBarColour, MarkedBarColour;
 

@@ -18,6 +18,10 @@
 void SetStopPlace(std::string (*place)(std::string_view message));
 // Ends the program after output the caller has already shown.
 [[noreturn]] void EndProgram(int status);
+// The report page's end, run once as the program ends, first of its steps:
+// with the stop's message, or "" for an end without one (the operator
+// quit). Null (the start): no page to end.
+void SetStopReport(void (*endReport)(std::string_view message));
 
 // The screen's, the printer's and the result file's bytes are held by the
 // output layer above this one, and only it knows the screen's column; a

@@ -22,6 +22,8 @@ int nextStep = 0;
 int depth = 0;
 HeldOutput held{};
 std::string (*stopPlace)(std::string_view message) = nullptr;
+void (*stopReport)(std::string_view message) = nullptr;
+std::string stopMessage;  // the stop's message for the report page
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -43,23 +45,26 @@ void WriteToStandardError(std::string_view message) {
 
 [[noreturn]] void Finish(int status) {
   if (++depth > 5) _exit(status);
-  while (nextStep < 5) {
+  while (nextStep < 6) {
     switch (nextStep++) {
       case 0:
+        if (stopReport) stopReport(stopMessage);
+        break;
+      case 1:
         if (held.sendResultLines) held.sendResultLines();
         if (ResultFileIsOpen()) ResultFileClose();
         break;
-      case 1:
+      case 2:
         if (LineFileIsOpen()) LineFileClose();
         break;
-      case 2:
+      case 3:
         if (SampleFileIsOpen()) SampleFileClose();
         break;
-      case 3:
+      case 4:
         if (held.endPrintJob) held.endPrintJob();
         PrinterClose();
         break;
-      case 4:
+      case 5:
         ConsoleRestore();
         break;
     }
@@ -83,14 +88,17 @@ void SayStopOnStandardError(std::string_view message) {
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
 void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
+void SetStopReport(void (*endReport)(std::string_view message)) { stopReport = endReport; }
 
 void StopProgram(std::string_view message, int status) {
+  if (stopMessage.empty()) stopMessage = message;
   if (held.showStopMessage) held.showStopMessage(message);
   SayStopOnStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
 
 void StopProgramAfterReport(std::string_view message) {
+  if (stopMessage.empty()) stopMessage = message;
   SayStopOnStandardError(message);
   Finish(1);
 }

@@ -24,6 +24,8 @@ void FakeReset() {
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
 void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
+// The tests end the report page themselves; a stop only throws.
+void SetStopReport(void (*)(std::string_view)) {}
 
 void StopProgram(std::string_view message, int status) {
   // As the program hands them over first, whatever a test called before.
