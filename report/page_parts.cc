@@ -265,24 +265,36 @@ std::string RejectedEntry(const std::string& labNumber, long line, std::string_v
   return html + "</tr>\n";
 }
 
+// A detail's picture and table held as the text of a script the browser
+// does not run, made into elements when the detail is opened or printed:
+// the page of thousands of samples then loads in seconds, where thousands
+// of pictures parsed at once take many. The content is ours, its sample
+// texts escaped, so it never holds the end of a script; should it, it stays
+// as elements.
+std::string HeldContent(const std::string& content) {
+  if (content.find("</script") != std::string::npos) return content;
+  return "<script type=\"text/html\" class=\"held\">" + content + "</script>\n";
+}
+
 std::string SampleDetail(int section, long row, const DistributionPicture& picture, bool classChanged) {
   std::string html = "<section class=\"detail\" id=\"" + Id(section, 'd', row) + "\" aria-label=\"" +
                      HtmlTrimmedText(picture.labNumber) + "\">\n<p class=\"close\"><a href=\"#" +
                      Id(section, 'r', row) + "\" title=\"back to the table\">&#215; close</a></p>\n";
   html += "<h3>Sample " + HtmlTrimmedText(picture.labNumber) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
           "</h3>\n";
-  html += DistributionSvg(picture);
-  html += "<table class=\"frequencies\"><thead><tr><th>Class \xCF\x86</th><th>Size</th><th>Original %</th>"
-          "<th>Revised %</th><th>Cumulative %</th><th>Extrapolation</th></tr></thead><tbody>\n";
+  std::string content = DistributionSvg(picture);
+  content += "<table class=\"frequencies\"><thead><tr><th>Class \xCF\x86</th><th>Size</th><th>Original %</th>"
+             "<th>Revised %</th><th>Cumulative %</th><th>Extrapolation</th></tr></thead><tbody>\n";
   for (const DistributionBar& bar : picture.bars) {
     const bool marked = bar.filled || bar.raised;
-    html += marked ? "<tr class=\"filled\">" : "<tr>";
-    html += "<td class=\"n\">" + std::to_string(static_cast<int>(bar.phi)) + "</td>" + Cell(SizeOfPhi(bar.phi)) +
-            NumberCell(bar.original) + NumberCell(bar.revised) + NumberCell(bar.cumulative);
-    html += Cell(bar.raised ? "raised" : bar.filled ? "filled" : "");
-    html += "</tr>\n";
+    content += marked ? "<tr class=\"filled\">" : "<tr>";
+    content += "<td class=\"n\">" + std::to_string(static_cast<int>(bar.phi)) + "</td>" + Cell(SizeOfPhi(bar.phi)) +
+               NumberCell(bar.original) + NumberCell(bar.revised) + NumberCell(bar.cumulative);
+    content += Cell(bar.raised ? "raised" : bar.filled ? "filled" : "");
+    content += "</tr>\n";
   }
-  return html + "</tbody></table>\n</section>\n";
+  content += "</tbody></table>\n";
+  return html + HeldContent(content) + "</section>\n";
 }
 
 std::string DistributionSvg(const DistributionPicture& picture) {

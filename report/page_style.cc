@@ -137,11 +137,34 @@ const char PageScript[] = R"JS(
   Array.prototype.forEach.call(filters, function (input) {
     input.addEventListener('input', function () { narrow(input); });
   });
+  // A detail's picture and table are held as text until it is opened.
+  function openDetail(detail) {
+    var held = detail && detail.querySelector('script.held');
+    if (!held) return;
+    held.insertAdjacentHTML('afterend', held.textContent);
+    held.parentNode.removeChild(held);
+  }
+  function openAllDetails() { Array.prototype.forEach.call(document.querySelectorAll('section.detail'), openDetail); }
+  function openTargetDetail() {
+    var target = location.hash && document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    if (target && target.classList.contains('detail')) openDetail(target);
+  }
+  window.addEventListener('beforeprint', openAllDetails);
+  var printing = window.matchMedia ? window.matchMedia('print') : null;
+  if (printing && printing.addEventListener) {
+    printing.addEventListener('change', function (event) { if (event.matches) openAllDetails(); });
+  }
+  window.addEventListener('hashchange', openTargetDetail);
+  openTargetDetail();
   Array.prototype.forEach.call(document.querySelectorAll('table.samples tbody'), function (body) {
     body.addEventListener('click', function (event) {
-      if (event.target.closest('a')) return;
+      var link = event.target.closest('a');
+      if (link && link.hash) openDetail(document.getElementById(decodeURIComponent(link.hash.slice(1))));
+      if (link) return;
       var row = event.target.closest('tr');
-      if (row && row.getAttribute('data-detail')) location.hash = row.getAttribute('data-detail');
+      if (!row || !row.getAttribute('data-detail')) return;
+      openDetail(document.getElementById(row.getAttribute('data-detail')));
+      location.hash = row.getAttribute('data-detail');
     });
   });
   // A dot of the triangle leads to its row: a row the filter hides is shown.

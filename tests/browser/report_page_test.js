@@ -181,8 +181,15 @@ async function hostilePage(browser) {
   check('markup in the recorded class shows as its text', cells.recorded === '"><img src=x onerror=alert(2)>', cells);
   const lab = await page.$eval('#rejected-1 tbody td', (cell) => cell.textContent);
   check('markup in a rejected lab number shows as its text', lab === '<b onmouseover=alert(3)>R</b>', lab);
-  const injected = await page.$$eval('script, img, b', (all) => all.length);
+  // The page's own script, and the details' content held as text that no
+  // browser runs until a detail is opened.
+  const injected = await page.$$eval('script:not(.held), img, b', (all) => all.length);
   check('the fields add no element to the page', injected === 1, injected);
+  const held = await page.$$eval('script.held', (all) => all.map((script) => script.type));
+  check('a detail held as text is never run', held.length === 2 && held.every((type) => type === 'text/html'), held);
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  const opened = await page.$$eval('script, img, b', (all) => all.length);
+  check('the details opened add no element from the fields either', opened === 1, opened);
   await page.hover('#rejected-1 tbody td');
   await page.click('#samples-1 tbody tr td:nth-child(3)');
   await page.click('figure.ternary .dots a circle');
