@@ -15,6 +15,7 @@ struct PassFiles {
   std::string LabNumber;         // upper case; empty starts at the first record
   std::string OutputFileName;
   std::string StatisticsFileName;  // empty: no statistics file
+  std::string ReportFileName;      // the run's report page, a path of this system; empty: none
 };
 
 struct PassContext {

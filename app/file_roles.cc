@@ -7,6 +7,7 @@
 #include "platform/file_identity.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
+#include "platform/sample_file.h"
 #include "results/statistics_file.h"
 
 namespace {
@@ -35,6 +36,13 @@ void CheckThePrinterAndTheStatisticsFile(const PassContext& pass) {
   if (!printerFile.empty() && !statistics.empty() && NamesTheSameFile(statistics, printerFile)) {
     StopProgram(StatisticsOverPrinterFileText(statistics, printerFile));
   }
+  // The page replaces its file at the end of each pass: that file must be
+  // none of the pass's others.
+  const std::string& report = pass.files.ReportFileName;
+  if (report.empty()) return;
+  if (SampleFileIsAt(report)) StopProgram(ReportOverSampleFileText);
+  if (!statistics.empty() && NamesTheSameFile(report, statistics)) StopProgram(ReportOverStatisticsFileText);
+  if (!printerFile.empty() && NamesTheSameFile(report, printerFile)) StopProgram(ReportOverPrinterFileText);
 }
 
 void CheckTheResultFile(const PassContext& pass) {
@@ -48,5 +56,8 @@ void CheckTheResultFile(const PassContext& pass) {
   const std::string printerFile = PrinterFileOfPass(pass);
   if (!printerFile.empty() && NamesTheSameFile(name.path, printerFile)) {
     StopProgram(ResultOverPrinterFileText(files.OutputFileName, printerFile));
+  }
+  if (!files.ReportFileName.empty() && NamesTheSameFile(name.path, files.ReportFileName)) {
+    StopProgram(ResultOverReportFileText);
   }
 }

@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
   do {
     PassContext pass = OptionsDialogue();
     pass.files.StatisticsFileName = line.statisticsFileName;
+    pass.files.ReportFileName = line.reportFileName;
     // A printer that cannot be used stops the pass before it changes a file.
     CheckThePrinter(pass);
     long firstLine = 0;

@@ -9,8 +9,10 @@
 #include "extrapolation/method.h"
 #include "pictures/distribution_picture.h"
 #include "pictures/ternary_diagram.h"
+#include "platform/line_file.h"
 #include "platform/program_stop.h"
 #include "platform/report_file.h"
+#include "platform/sample_file.h"
 #include "report/page_parts.h"
 
 bool ReportWanted = false;
@@ -136,7 +138,13 @@ void ReportSectionEnd() {
   report.diagram = TernaryDiagram();
 }
 
-void ReportWritePage() { ReportPageWrite(report.path, PageHead(report.run), report.body, PageTail()); }
+// The page never replaces the sample file being read or the statistics file
+// being written, whatever the name it was given: a run stopped because the
+// page was named so must not then write it there.
+void ReportWritePage() {
+  if (SampleFileIsAt(report.path) || LineFileIsAt(report.path)) return;
+  ReportPageWrite(report.path, PageHead(report.run), report.body, PageTail());
+}
 
 void ReportEnd(std::string_view stopMessage) {
   if (!ReportWanted || report.ended) return;

@@ -191,3 +191,38 @@ TEST(FileRoles, ResultNamesStayOnTheirDrive) {
   }
 }
 }  // namespace
+
+// The report page is written over its file at the end of each pass and at a
+// stop: named as the sample file (directly or through a link), it stops the
+// pass and writes nothing; the result file is never the report page.
+TEST(FileRoles, TheReportPageIsNeverAnotherFileOfThePass) {
+  const struct {
+    const char* what;
+    std::string report;  // {dir} the scratch directory
+    std::string answers;
+    const char* message;
+  } cases[] = {
+      {"the sample file", "{dir}/S.PG", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n\nn\n\n",
+       "Report page would overwrite the data file being read"},
+      {"a link to the sample file", "{dir}/LINK.HTML", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n\nn\n\n",
+       "Report page would overwrite the data file being read"},
+      {"the result file", "{dir}/PAGE.HTML", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n{dir}/PAGE.HTML\nn\n\n",
+       "Output file would overwrite the report page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LabFiles lab;
+    const auto in = [&](std::string text) {
+      for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, lab.scratch.path);
+      return text;
+    };
+    symlink((lab.scratch / "S.PG").c_str(), (lab.scratch / "LINK.HTML").c_str());
+    WriteWholeFile(lab.scratch / "PAGE.HTML", "<p>an earlier page</p>");
+    const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
+    const SessionOutcome outcome = RunGrainsize(lab.scratch, in(c.answers), {"--report", in(c.report)});
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+    EXPECT_EQ(LastScreenLine(outcome), c.message);
+    EXPECT_EQ(FilesOf(lab.scratch.path).at("S.PG"), before.at("S.PG"));
+    EXPECT_EQ(FilesOf(lab.scratch.path).at("M_S.PG"), before.at("M_S.PG"));
+  }
+}
