@@ -69,14 +69,6 @@ double AskNumber(std::string_view prompt) {
 }
 
 char FirstLetter(std::string_view answer) {
-  if (answer.empty()) return 0;
-  const char c = answer[0];
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return answer.empty() ? 0 : UpperCaseLetter(answer[0]);
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}

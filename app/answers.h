@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "samples/upper_case.h"
+
 // The outcome of taking a typed line as one item.
 struct AnswerItem {
   bool oneItem = false;  // false: something other than the line end follows the item
@@ -23,5 +25,3 @@ std::string AskText(std::string_view prompt);
 double AskNumber(std::string_view prompt);
 // The first character of an answer, upper-cased; 0 for an empty answer.
 char FirstLetter(std::string_view answer);
-// The text in upper case (letters a to z only; other bytes as they are).
-std::string UpperCase(std::string_view text);

@@ -6,6 +6,7 @@
 
 #include "extrapolation/smallest_measurable_class.h"
 #include "samples/decimal_number.h"
+#include "samples/upper_case.h"
 
 const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
@@ -54,14 +55,6 @@ const char BatchUsageText[] =
     "command line.\n";
 
 namespace {
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 bool ReadMethod(std::string_view word, ExtrapolationMethod& method) {
   if (word == "linear") method = ExtrapolationMethod::Linear;
   else if (word == "exponential") method = ExtrapolationMethod::Exponential;

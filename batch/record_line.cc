@@ -1,13 +1,14 @@
 // The line that names a record on standard error.
 #include "batch/record_line.h"
 
+#include "output/control_characters.h"
+
 namespace {
-// A text of the sample file as standard error may show it.
+// A text of the sample file as standard error may show it: a control
+// character, which a terminal would act on, as a blank.
 std::string Shown(std::string_view text) {
   std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-  }
+  BlankControlCharacters(shown.data(), shown.size());
   return shown;
 }
 }  // namespace

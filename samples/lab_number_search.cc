@@ -5,10 +5,9 @@
 
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
+#include "samples/upper_case.h"
 
 namespace {
-char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Whether item[from, from + number's length) is the number, the item's
 // letters taken in upper case.
 bool HoldsNumberAt(const std::string& item, std::size_t from, const std::string& labNumber) {
