@@ -8,23 +8,12 @@
 #include <cmath>
 #include <string>
 
+#include "tests/analysis/worked_record.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
-// The worked sample: 88 % at 9 phi, 10 % at 10 phi, 2 % at 11 phi.
-const std::string WorkedLine =
-    "WKD002,F2,P7,C3,LAB,7,28,98,40.6,-70.2,CORE,SITE 5,30,0,2,12.5,0,0,0,100,CLAY,9.5,9.3,0.6,0.1,0.2,8.5,88,"
-    "0,0,0,0,1,11,100,10,98,9,88,8,0,7,0,6,0,5,0,4,0,3,0,2,0,1,0,0,0,-1,0,-2,0,-3,0,-4,0,-5,0,$";
-
-// A diameter of 0.84720575 micron cuts the 11 phi class with a detected
-// share of 0.25, so the worked sample's 2 % there is raised to 8 %.
-PassContext PassWith(ExtrapolationMethod method) {
-  PassContext pass;
-  pass.ExType = method;
-  pass.smallest = DeriveSmallestMeasurableClass(0.84720575);
-  return pass;
-}
+PassContext PassWith(ExtrapolationMethod method) { return WorkedPass(method); }
 
 // A value as the reports show it, to two places.
 double Hundredths(double value) { return std::round(value * 100) / 100; }

@@ -82,7 +82,8 @@ TEST(BatchOptions, ErrorsSayWhatIsWrong) {
   for (const auto& c : cases) EXPECT_EQ(Parse(c.arguments).error, c.error);
 }
 
-// After "--" every argument is a sample file, and --help wins over errors.
+// After "--" every argument is a sample file; --help wins over what follows
+// it, an error before it is still told.
 TEST(BatchOptions, EndOfOptionsAndHelp) {
   const BatchOptions options = Parse({"--method", "mean", "--diameter", "0.8", "--", "--odd.pg", "-"});
   EXPECT_EQ(options.error, "");

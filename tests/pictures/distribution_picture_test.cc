@@ -10,26 +10,9 @@
 #include <vector>
 
 #include "pictures/pass_pictures.h"
-#include "tests/samples/sample_lines.h"
+#include "tests/analysis/worked_record.h"
 
 namespace {
-// 88 % at 9 phi, 10 % at 10 phi, 2 % at 11 phi; a diameter of 0.84720575
-// micron raises the 11 phi class from 2 to 8 %, and the linear extension
-// fills 12 and 13 phi (4.68 and 2.34 % revised).
-const std::string WorkedLine =
-    "WKD002,F2,P7,C3,LAB,7,28,98,40.6,-70.2,CORE,SITE 5,30,0,2,12.5,0,0,0,100,CLAY,9.5,9.3,0.6,0.1,0.2,8.5,88,"
-    "0,0,0,0,1,11,100,10,98,9,88,8,0,7,0,6,0,5,0,4,0,3,0,2,0,1,0,0,0,-1,0,-2,0,-3,0,-4,0,-5,0,$";
-
-struct Worked {
-  SampleRecord record = RecordOf(WorkedLine);
-  PassContext pass;
-  RecordAnalysis analysis;
-  Worked() {
-    pass.ExType = ExtrapolationMethod::Linear;
-    pass.smallest = DeriveSmallestMeasurableClass(0.84720575);
-    analysis = AnalyseRecord(record, pass);
-  }
-};
 
 // A filled rectangle of the SVG: its fill as cairo writes it and its box.
 struct SvgBox {

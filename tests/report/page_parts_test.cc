@@ -9,28 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/samples/sample_lines.h"
+#include "tests/analysis/worked_record.h"
 
 namespace {
-// The worked clay of the pictures' tests: 88 % at 9 phi, 10 % at 10 phi,
-// 2 % at 11 phi, raised at 11 phi and filled at 12 and 13 phi.
-const std::string WorkedLine =
-    "WKD002,F2,P7,C3,LAB,7,28,98,40.6,-70.2,CORE,SITE 5,30,0,2,12.5,0,0,0,100,CLAY,9.5,9.3,0.6,0.1,0.2,8.5,88,"
-    "0,0,0,0,1,11,100,10,98,9,88,8,0,7,0,6,0,5,0,4,0,3,0,2,0,1,0,0,0,-1,0,-2,0,-3,0,-4,0,-5,0,$";
-
-struct Worked {
-  SampleRecord record = RecordOf(WorkedLine);
-  PassContext pass;
-  RecordAnalysis analysis;
-  Worked() {
-    pass.ExType = ExtrapolationMethod::Linear;
-    pass.smallest = DeriveSmallestMeasurableClass(0.84720575);
-    analysis = AnalyseRecord(record, pass);
-  }
-  std::string Row(int section = 1, long row = 1) const {
-    return SampleRow(section, row, record, analysis, ComputeGraphicStatistics(analysis.curve));
-  }
-};
+std::string RowOf(const Worked& worked, int section = 1, long row = 1) {
+  return SampleRow(section, row, worked.record, worked.analysis, ComputeGraphicStatistics(worked.analysis.curve));
+}
 
 std::vector<std::string> Cells(const std::string& row) {
   std::vector<std::string> cells;
@@ -48,7 +32,7 @@ long Count(const std::string& text, const std::string& what) {
 
 TEST(SampleRow, HoldsTheRecordsFieldsAndItsRevisedValues) {
   const Worked worked;
-  const std::string row = worked.Row(2, 7);
+  const std::string row = RowOf(worked, 2, 7);
   EXPECT_EQ(row.rfind("<tr id=\"s2-r7\" data-detail=\"s2-d7\">", 0), 0u) << row;
   const std::vector<std::string> cells = Cells(row);
   ASSERT_EQ(cells.size(), 19u) << row;
@@ -73,7 +57,7 @@ TEST(SampleRow, MarksARecordedClassThatDiffersAndEscapesIt) {
   Worked worked;
   worked.record.field[21] = "<i>SILT</i>";
   worked.record.field[2] = "\"><script>alert(1)</script>";
-  const std::string row = worked.Row();
+  const std::string row = RowOf(worked);
   EXPECT_NE(row.find("class=\"changed\""), std::string::npos);
   const std::vector<std::string> cells = Cells(row);
   EXPECT_EQ(cells[1], "&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;");

@@ -338,10 +338,7 @@ TEST(BatchSession, ProgressOnlyOnATerminal) {
   EXPECT_EQ(DescribeEnd(toFile), "exit 0") << toFile.errors;
   EXPECT_EQ(toFile.errors, "S.PG: 300 records read, 300 written, 0 rejected, 0 warnings\n");
 
-  std::string tmux;
-  for (const char* directory : {"/usr/bin", "/bin", "/usr/local/bin"}) {
-    if (tmux.empty() && std::filesystem::exists(std::string(directory) + "/tmux")) tmux = std::string(directory) + "/tmux";
-  }
+  const std::string tmux = FindProgram("tmux");
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed; the terminal half of the test needs it";
   const std::string socket = "grainsize-batch-" + std::to_string(getpid());
   const auto Tmux = [&](std::vector<std::string> arguments) {
