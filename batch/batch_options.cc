@@ -95,11 +95,9 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
   } else if (name == "--from") {
     if (value.empty()) return Fail(options, "--from wants a lab number");
     options.from = UpperCase(value);
-    options.fromGiven = true;
   } else if (name == "--output") {
     if (value.empty()) return Fail(options, "--output wants a file name or -");
     options.output = std::string(value);
-    options.outputGiven = true;
   } else if (name == "--statistics") {
     if (value.empty()) return Fail(options, "--statistics wants a file name");
     options.statistics = std::string(value);

@@ -12,9 +12,8 @@ struct BatchOptions {
   double diameter = 0;         // microns, the smallest measured
   bool diameterIsNormal = true;  // within the calibration's usual range
   std::string from;            // the first lab number, upper case; empty: the first record
-  bool fromGiven = false;
-  std::string output;          // one result file for every sample file; "-" standard output
-  bool outputGiven = false;
+  std::string output;          // one result file for every sample file; "-" standard output;
+                               // empty: each file's beside it
   bool printed = false;        // the reports of each file printed, one job a file
   std::string printer;         // the printer's destination; empty: the print spooler
   bool quiet = false;          // no progress display

@@ -186,7 +186,7 @@ bool RunFile(const PassContext& pass, const BatchOptions& options, const std::st
   const SearchResult search = SearchLabNumber(options.from, true);
   if (!search.found) {
     SampleFileClose();
-    const std::string problem = options.fromGiven ? "lab number " + options.from + " not found" : "no records";
+    const std::string problem = !options.from.empty() ? "lab number " + options.from + " not found" : "no records";
     SayLine("grainsize: " + file + ": " + problem);
     if (ReportWanted) ReportUnreadFile(file, pass, problem);
     return false;
@@ -195,11 +195,11 @@ bool RunFile(const PassContext& pass, const BatchOptions& options, const std::st
   if (ReportWanted) ReportSectionStart(file, pass);
   if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
   place.progress = StartProgress(file, !options.quiet);
-  if (!options.outputGiven) StartResultFile(resultName);
+  if (options.output.empty()) StartResultFile(resultName);
   const bool whole = RunRecords(pass, search.firstField, counts);
   if (ReportWanted) ReportSectionEnd();
   EraseProgress(place.progress);
-  if (!options.outputGiven) EndResultFile();
+  if (options.output.empty()) EndResultFile();
   if (PicturesWanted) PassPicturesEnd(TernaryNameOf(file), file);
   // One print job a file, as one a pass.
   if (pass.PrintedOutput) EndPrintJob();
@@ -297,7 +297,7 @@ std::string SummaryLine(const std::string& file, const FileCounts& counts) {
 int RunBatch(const BatchOptions& options) {
   std::vector<std::string> resultNames;
   for (const std::string& file : options.sampleFiles) {
-    resultNames.push_back(options.outputGiven ? options.output : ResultNameBeside(file, options.method));
+    resultNames.push_back(!options.output.empty() ? options.output : ResultNameBeside(file, options.method));
   }
   std::string refusal = FileInTwoRoles(options, resultNames);
   if (refusal.empty()) refusal = ReportInTwoRoles(options, resultNames);
@@ -337,7 +337,7 @@ int RunBatch(const BatchOptions& options) {
   }
   TheResultFile.holdWholeLines = true;
   ResultFileGuardWritesFromSignals();
-  if (options.outputGiven) StartResultFile(PathOfThisSystem(options.output));
+  if (!options.output.empty()) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
     const std::string& file = options.sampleFiles[k];
@@ -346,7 +346,7 @@ int RunBatch(const BatchOptions& options) {
     SayLine(SummaryLine(file, counts));
   }
   place.file.clear();
-  if (options.outputGiven) EndResultFile();
+  if (!options.output.empty()) EndResultFile();
   if (ReportWanted) ReportEnd("");
   if (LineFileIsOpen()) LineFileClose();
   return status;

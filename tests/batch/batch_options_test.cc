@@ -28,7 +28,7 @@ TEST(BatchOptions, BothFormsOfEveryOption) {
     EXPECT_EQ(options->diameter, 0.5);
     EXPECT_TRUE(options->diameterIsNormal);
     EXPECT_EQ(options->from, "AHE030") << "the search compares in upper case";
-    EXPECT_TRUE(options->fromGiven);
+    EXPECT_FALSE(options->from.empty());
     EXPECT_EQ(options->output, "-");
     EXPECT_TRUE(options->printed) << "a printer implies printed output";
     EXPECT_EQ(options->printer, "|cat");
