@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "samples/upper_case.h"
+#include "text/upper_case.h"
 
 // The outcome of taking a typed line as one item.
 struct AnswerItem {

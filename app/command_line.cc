@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/report_file.h"
 #include "report/report_page.h"
+#include "text/upper_case.h"
 
 const char UsageText[] =
     "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
@@ -47,8 +48,6 @@ const char UsageText[] =
     "\nThe example sample file is " GRAINSIZE_EXAMPLE_DATA ".\n";
 
 namespace {
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // "X=DIR" with a letter and a directory.
 bool ApplyDrive(std::string_view mapping, CommandLine& line) {
   if (mapping.size() < 3 || !IsLetter(mapping[0]) || mapping[1] != '=') {

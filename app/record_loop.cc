@@ -5,9 +5,10 @@
 #include "app/answers.h"
 #include "app/press_any_key.h"
 #include "batch/record_line.h"
-#include "classification/classification_report.h"
-#include "classification/statistics_report.h"
-#include "extrapolation/extrapolation_report.h"
+#include "reports/classification_report.h"
+#include "reports/statistics_report.h"
+#include "reports/extrapolation_report.h"
+#include "reports/initial_extrapolation_report.h"
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/screen_sink.h"
@@ -19,8 +20,8 @@
 #include "results/result_line.h"
 #include "results/statistics_file.h"
 #include "samples/record_reader.h"
-#include "samples/record_reader_report.h"
-#include "samples/size_table_report.h"
+#include "reports/record_reader_report.h"
+#include "reports/size_table_report.h"
 
 namespace {
 constexpr OutputChannel Screen = OutputChannel::Screen;

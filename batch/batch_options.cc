@@ -6,7 +6,7 @@
 
 #include "extrapolation/smallest_measurable_class.h"
 #include "samples/decimal_number.h"
-#include "samples/upper_case.h"
+#include "text/upper_case.h"
 
 const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"

@@ -14,9 +14,9 @@
 #include "batch/record_line.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
-#include "classification/classification_report.h"
-#include "classification/statistics_report.h"
-#include "extrapolation/extrapolation_report.h"
+#include "reports/classification_report.h"
+#include "reports/statistics_report.h"
+#include "reports/extrapolation_report.h"
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/result_file_sink.h"
@@ -34,7 +34,7 @@
 #include "results/statistics_file.h"
 #include "samples/lab_number_search.h"
 #include "samples/record_reader.h"
-#include "samples/size_table_report.h"
+#include "reports/size_table_report.h"
 #include "samples/suspicious_values.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The line that names a record on standard error.
 #include "batch/record_line.h"
 
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 
 namespace {
 // A text of the sample file as standard error may show it: a control

@@ -17,7 +17,3 @@ struct SmallestClassRaise {
 // Fills table.WorkingFrequency(1..N) from FREQ, raises class K and finds NZ.
 // Prints nothing.
 SmallestClassRaise InitialExtrapolation(SizeTable& table, const SmallestMeasurableClass& smallest);
-// Shows the raise on the screen: "Doing the initial Extrapolation", the
-// change (or that the class was zero) and the finest non-zero class.
-void InitialExtrapolationReport(const SizeTable& table, const SmallestClassRaise& raise,
-                                const SmallestMeasurableClass& smallest);

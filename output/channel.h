@@ -11,7 +11,7 @@
 
 #include "output/picture.h"
 #include "output/print_item.h"
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 
 enum class OutputChannel { Screen, Printer, ResultFile };
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "output/digit_tables.h"
+#include "text/digit_tables.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "output/decimal_form.h"
-#include "output/digit_tables.h"
+#include "text/digit_tables.h"
 
 namespace {
 

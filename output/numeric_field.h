@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/byte_scan.h"
+#include "text/byte_scan.h"
 
 struct NumericField {
   int integerPositions = 0;  // the "#" before the point (the sign takes one)

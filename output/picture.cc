@@ -7,7 +7,7 @@
 
 #include "output/numeric_field.h"
 #include "output/plain_number.h"
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 
 namespace {
 

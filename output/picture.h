@@ -9,7 +9,7 @@
 
 #include "output/numeric_field.h"
 #include "output/print_item.h"
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 
 enum class PictureFieldKind : std::uint8_t { None, Numeric, Text };
 

@@ -4,7 +4,7 @@
 #include "output/plain_number.h"
 
 #include "output/decimal_form.h"
-#include "output/digit_tables.h"
+#include "text/digit_tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The printer's sink: the bytes held for the print job and their column.
 #include "output/printer_sink.h"
 
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 #include "platform/printer.h"
 
 namespace {

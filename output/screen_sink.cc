@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 #include "platform/console.h"
 #include "platform/program_stop.h"
 

@@ -10,6 +10,7 @@
 #include "pictures/pass_pictures.h"
 #include "report/html_text.h"
 #include "report/page_style.h"
+#include "text/upper_case.h"
 
 namespace {
 // The columns of the samples' table, in order; a number column sorts as numbers.
@@ -44,11 +45,7 @@ std::string Point(double value) {
 }
 std::string UpperTrimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-  std::string upper = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
+  return first == std::string::npos ? "" : UpperCase(std::string_view(text).substr(first, last - first + 1));
 }
 
 std::string RunRow(const SectionSummary& s, int section) {

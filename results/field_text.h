@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/byte_scan.h"
+#include "text/byte_scan.h"
 
 // Appends `text` to `line`. A laboratory number read in double quotes may
 // hold commas and line ends, which would split the line or shift its

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "output/digit_tables.h"
+#include "text/digit_tables.h"
 #include "samples/decimal_number.h"
 #include "samples/sample_record.h"
 

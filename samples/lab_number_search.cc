@@ -5,7 +5,7 @@
 
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
-#include "samples/upper_case.h"
+#include "text/upper_case.h"
 
 namespace {
 // Whether item[from, from + number's length) is the number, the item's

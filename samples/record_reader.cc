@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "output/byte_scan.h"
+#include "text/byte_scan.h"
 #include "platform/sample_file.h"
 
 namespace {

@@ -12,15 +12,15 @@
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/program_stop.h"
+#include "text/upper_case.h"
+#include "text/control_characters.h"
 
 namespace {
 constexpr std::size_t ColumnGap = 2;
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Case-blind order as DOS showed it; names that differ only in case by bytes.
 bool ListedBefore(const std::string& a, const std::string& b) {
-  auto upperLess = [](char x, char y) { return UpperAscii(x) < UpperAscii(y); };
+  auto upperLess = [](char x, char y) { return UpperCaseLetter(x) < UpperCaseLetter(y); };
   if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), upperLess)) return true;
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), upperLess)) return false;
   return a < b;
@@ -30,7 +30,7 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 std::string ShownName(const std::string& name, bool isDirectory) {
   std::string shown = name;
   for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    if (IsControlCharacter(c)) c = '?';
   if (isDirectory) shown += '\\';
   return shown;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files/system_error_text.h"
+#include "text/upper_case.h"
 
 namespace {
 std::map<char, std::string> driveMap;  // upper-case letter -> directory
@@ -19,16 +20,7 @@ std::map<char, std::string> driveMap;  // upper-case letter -> directory
 // The characters DOS refuses in a name (the drive colon is checked apart).
 constexpr std::string_view ForbiddenInName = "*?<>|\"";
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsLetter(char c) { return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z'; }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
 
 ResolvedName Failure(std::string text) { return ResolvedName{false, "", std::move(text)}; }
 ResolvedName Success(std::string path) { return ResolvedName{true, std::move(path), ""}; }
@@ -93,13 +85,13 @@ ResolvedName ResolveSystemName(std::string_view name, bool mustExist) {
 }
 
 bool DriveDirectory(char letter, std::string& directory) {
-  auto mapped = driveMap.find(UpperAscii(letter));
+  auto mapped = driveMap.find(UpperCaseLetter(letter));
   if (mapped != driveMap.end()) {
     directory = mapped->second;
     return true;
   }
   directory = ".";
-  return UpperAscii(letter) == 'C';
+  return UpperCaseLetter(letter) == 'C';
 }
 
 std::vector<std::string> SplitComponents(std::string_view path) {
@@ -121,7 +113,7 @@ std::vector<std::string> SplitComponents(std::string_view path) {
 void MapDrive(char letter, const std::string& directory) {
   std::string cleaned = directory.empty() ? "." : directory;
   while (cleaned.size() > 1 && cleaned.back() == '/') cleaned.pop_back();
-  driveMap[UpperAscii(letter)] = cleaned;
+  driveMap[UpperCaseLetter(letter)] = cleaned;
 }
 
 void ClearDriveMap() { driveMap.clear(); }

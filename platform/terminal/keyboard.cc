@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/program_stop.h"
 #include "platform/terminal/terminal_mode.h"
+#include "text/control_characters.h"
 
 namespace {
 constexpr int EscapeWaitMilliseconds = 50;  // the rest of a key's codes arrives at once
@@ -133,7 +134,7 @@ std::string Visible(const std::string& text) {
   std::string shown;
   for (char c : text) {
     const unsigned char code = static_cast<unsigned char>(c);
-    if (code < 32 || code == 127) {
+    if (IsControlCharacter(c)) {
       shown += '^';
       shown += static_cast<char>(code ^ 0x40);
     } else {

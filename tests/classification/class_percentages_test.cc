@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "classification/classification_report.h"
+#include "reports/classification_report.h"
 #include "samples/size_table.h"
 #include "tests/support/fake_platform.h"
 

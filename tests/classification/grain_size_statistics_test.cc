@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "classification/grain_size_statistics.h"
-#include "classification/statistics_report.h"
+#include "reports/statistics_report.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "extrapolation/extrapolation_report.h"
+#include "reports/extrapolation_report.h"
 #include "extrapolation/initial_extrapolation.h"
 #include "extrapolation/least_squares.h"
 #include "tests/extrapolation/table_fixture.h"

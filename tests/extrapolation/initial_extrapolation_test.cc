@@ -2,6 +2,7 @@
 // raise of the smallest measurable class, and the screen messages of its
 // report.
 #include "extrapolation/initial_extrapolation.h"
+#include "reports/initial_extrapolation_report.h"
 
 #include <gtest/gtest.h>
 

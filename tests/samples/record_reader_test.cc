@@ -10,7 +10,7 @@
 
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
-#include "samples/record_reader_report.h"
+#include "reports/record_reader_report.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temporary_file.h"

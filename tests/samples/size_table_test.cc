@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "samples/size_table.h"
-#include "samples/size_table_report.h"
+#include "reports/size_table_report.h"
 #include "tests/samples/sample_lines.h"
 #include "tests/support/fake_platform.h"
 

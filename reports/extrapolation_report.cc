@@ -1,6 +1,6 @@
 // The extrapolation report of a sample (screen, and printer when printed
 // output is on), and the announcement of the extension before it.
-#include "extrapolation/extrapolation_report.h"
+#include "reports/extrapolation_report.h"
 
 #include "output/channel.h"
 #include "output/screen_sink.h"

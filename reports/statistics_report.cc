@@ -1,6 +1,6 @@
 // The report of the revised statistics: the modes (screen only), the median
 // and the moment measures, with a new printer page at the end.
-#include "classification/statistics_report.h"
+#include "reports/statistics_report.h"
 
 #include <cmath>
 

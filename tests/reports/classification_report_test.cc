@@ -1,6 +1,6 @@
 // The classification report on the screen and the printer, the plot of the
 // revised distribution, and the whole classification stage of one sample.
-#include "classification/classification_report.h"
+#include "reports/classification_report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "classification/class_percentages.h"
 #include "classification/grain_size_statistics.h"
-#include "classification/statistics_report.h"
+#include "reports/statistics_report.h"
 #include "output/screen_sink.h"
 #include "tests/support/fake_platform.h"
 

@@ -1,5 +1,5 @@
 // What the screen (and the printer) shows of the size table's checks.
-#include "samples/size_table_report.h"
+#include "reports/size_table_report.h"
 
 #include "output/channel.h"
 

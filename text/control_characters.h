@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "output/byte_scan.h"
+#include "text/byte_scan.h"
 
 constexpr unsigned char FirstPrintableCharacter = 32;  // the blank
 constexpr unsigned char DeleteCharacter = 127;

@@ -1,5 +1,5 @@
 // The extrapolation report on the screen and the printer, and its key waits.
-#include "extrapolation/extrapolation_report.h"
+#include "reports/extrapolation_report.h"
 
 #include <gtest/gtest.h>
 

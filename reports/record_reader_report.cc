@@ -1,5 +1,5 @@
 // What the screen shows of a record whose end marker is misplaced.
-#include "samples/record_reader_report.h"
+#include "reports/record_reader_report.h"
 
 #include "output/channel.h"
 #include "output/screen_sink.h"

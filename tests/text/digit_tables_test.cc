@@ -1,7 +1,7 @@
 // The shared digit tables held against the plain routes: the digit writers
 // and counts against std::to_string, the powers of ten against strtod, and
 // the exponent digits at the widths they change.
-#include "output/digit_tables.h"
+#include "text/digit_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The classification report: recorded and revised percentages side by side,
 // the revised class name, and the plot of the revised distribution.
-#include "classification/classification_report.h"
+#include "reports/classification_report.h"
 
 #include "output/channel.h"
 #include "plot/text_plot.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "output/control_characters.h"
+#include "text/control_characters.h"
 
 namespace {
 

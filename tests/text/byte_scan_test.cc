@@ -2,7 +2,7 @@
 // copy at every size, and the word scans with every byte value at every
 // place, among neighbours at the edges of the limits, where a borrow or a
 // wrong mask would show.
-#include "output/byte_scan.h"
+#include "text/byte_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // What the screen shows of the first step of the extrapolation. Screen only.
-#include "extrapolation/initial_extrapolation.h"
+#include "reports/initial_extrapolation_report.h"
+
 #include "output/channel.h"
 
 namespace {
