@@ -6,21 +6,19 @@
 #include "extrapolation/method.h"
 #include "extrapolation/smallest_measurable_class.h"
 
-// The file names of a pass, in the operator's DOS form; the statistics
-// file's is a name of this system.
+// The file names of a pass, in the operator's DOS form. (The run's other
+// outputs are the run's, not a pass's: pass/run.h.)
 struct PassFiles {
   std::string DataDrive = "C:";  // a letter and ":"
   std::string DataPath = "\\";   // begins and ends with a backslash
   std::string DataFileName;
   std::string LabNumber;         // upper case; empty starts at the first record
   std::string OutputFileName;
-  std::string StatisticsFileName;  // empty: no statistics file
-  std::string ReportFileName;      // the run's report page, a path of this system; empty: none
 };
 
 struct PassContext {
   bool PrintedOutput = false;    // reports also go to the printer
-  ExtrapolationMethod ExType = ExtrapolationMethod::Mean;
+  ExtrapolationMethod method = ExtrapolationMethod::Mean;  // the operator's ExType
   SmallestMeasurableClass smallest;  // the smallest measured diameter and its class
   bool PauseEachRecord = true;   // key waits at the fixed points of a record
   bool WriteResults = true;      // revised records go to the result file

@@ -6,6 +6,7 @@
 #include "analysis/pass_context.h"
 #include "classification/class_percentages.h"
 #include "classification/grain_size_statistics.h"
+#include "classification/graphic_statistics.h"
 #include "extrapolation/extension.h"
 #include "extrapolation/initial_extrapolation.h"
 #include "extrapolation/working_curve.h"
@@ -31,15 +32,25 @@ struct RecordAnalysis {
   const char* verbalEquivalent = "";  // ClassName(classCode)
   ModeList modes;
   GrainSizeStatistics statistics;
+  // Only when asked for (the statistics file and the page read them).
+  bool graphicComputed = false;
+  GraphicStatistics graphic;
 };
+
+// The frequency percent of class i (1 to 20) as the record gives it, before
+// the extrapolation; the revised one is analysis.table.RevisedFrequency[i].
+inline double OriginalFrequency(const RecordAnalysis& analysis, int i) { return analysis.table.FREQ[i]; }
 
 // Builds and checks the size table, raises the smallest measurable class,
 // extends to 13 phi, hands the revised distribution over, and computes the
-// class percentages, the class, the modes and the statistics.
-RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass);
+// class percentages, the class, the modes and the statistics, and with
+// `withGraphicStatistics` the graphic statistics of Folk and Ward too.
+RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass,
+                             bool withGraphicStatistics = false);
 // The same into the room of the last record's analysis, which the record
 // loop reuses so that a record costs no fresh table.
-void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, RecordAnalysis& analysis);
+void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, RecordAnalysis& analysis,
+                       bool withGraphicStatistics = false);
 
 // The room a record is read and analysed in, reused from record to record.
 struct RecordRoom {

@@ -5,17 +5,63 @@
 
 #include "app/command_line.h"
 #include "app/file_dialogue.h"
-#include "app/file_roles.h"
 #include "app/options_dialogue.h"
+#include "app/pass_files.h"
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
 #include "batch/batch_run.h"
+#include "drawing/picture_file.h"
 #include "output/held_output.h"
 #include "output/version.h"
 #include "platform/console.h"
+#include "platform/dos_names.h"
+#include "platform/printer.h"
 #include "platform/program_stop.h"
-#include "report/report_page.h"
+#include "platform/report_file.h"
 #include "results/statistics_file.h"
+
+namespace {
+// The command line applied to the run: the drives mapped, the printer's
+// destination set (a PDF's jobs typeset by the run), the pictures' directory
+// and the page's place checked. "" or the error, with nothing changed on disk.
+std::string StartRun(const CommandLine& line, Run& run) {
+  const SharedOptions& shared = line.shared;
+  for (const auto& [letter, directory] : line.drives) MapDrive(letter, directory);
+  if (!shared.plots.empty()) {
+    if (const std::string problem = PictureDirectoryProblem(shared.plots); !problem.empty())
+      return "--plots " + shared.plots + ": " + problem;
+  }
+  if (!shared.report.empty()) {
+    if (const std::string problem = ReportPathProblem(shared.report); !problem.empty())
+      return "--report " + shared.report + ": " + problem;
+  }
+  if (IsPdfDestination(shared.printer)) {
+    PrintJobsToPdf(run.pdf, shared.printer);
+  } else if (!shared.printer.empty()) {
+    PrinterSetDestination(shared.printer);
+  }
+  run.statisticsPath = shared.statistics;
+  run.pictures = {shared.plots, shared.plotFormat};
+  if (!shared.report.empty()) ReportStart(run.page, shared.report, "operator's dialogue");
+  return "";
+}
+
+// One pass: the options, the sample file and the first record, the files
+// held against each other, the statistics and result files made, the
+// records.
+void DialoguePass(Run& run) {
+  PassContext pass = OptionsDialogue();
+  // A printer that cannot be used stops the pass before it changes a file.
+  CheckThePrinter(run, pass);
+  long firstLine = 0;
+  const std::string firstField = FileDialogue(pass.files, &firstLine);
+  CheckThePassFiles(run, pass);
+  if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
+  ResultFileDialogue(run, pass);
+  pass.PauseEachRecord = AskPause();
+  RecordLoop(run, pass, firstField, firstLine);
+}
+}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && std::string_view(argv[1]) == "batch") return BatchMain(argc - 1, argv + 1);
@@ -33,23 +79,17 @@ int main(int argc, char* argv[]) {
     std::printf("grainsize %s\n", VersionText);
     return 0;
   }
-  if (!line.reportFileName.empty()) ReportStart(line.reportFileName, "operator's dialogue");
+  // The run lives to the program's end (the stop ends its files; leaving
+  // by std::exit keeps main's objects).
+  Run run;
+  if (const std::string problem = StartRun(line, run); !problem.empty()) {
+    std::fprintf(stderr, "grainsize: %s\nTry 'grainsize --help'.\n", problem.c_str());
+    return 2;
+  }
+  HandRunToTheStop(run);
   ConsoleStart();
   do {
-    PassContext pass = OptionsDialogue();
-    pass.files.StatisticsFileName = line.statisticsFileName;
-    pass.files.ReportFileName = line.reportFileName;
-    // A printer that cannot be used stops the pass before it changes a file.
-    CheckThePrinter(pass);
-    long firstLine = 0;
-    const std::string firstField = FileDialogue(pass.files, &firstLine);
-    // Made once the sample file is open, so that it can be refused if it is
-    // that file, and before the result file replaces anything.
-    CheckThePrinterAndTheStatisticsFile(pass);
-    if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
-    ResultFileDialogue(pass);
-    pass.PauseEachRecord = AskPause();
-    RecordLoop(pass, firstField, firstLine);
+    DialoguePass(run);
   } while (AskContinue());
   EndProgram(0);
 }

@@ -81,7 +81,7 @@ PassContext OptionsDialogue() {
   PassContext pass;
   Banner();
   pass.PrintedOutput = AskPrintedOutput();
-  pass.ExType = AskMethod();
+  pass.method = AskMethod();
   pass.smallest = DeriveSmallestMeasurableClass(AskSmallestDiameter());
   ShowDerivedValues(pass.smallest);
   PressAnyKey();

@@ -3,7 +3,7 @@
 #include "app/result_file_dialogue.h"
 
 #include "app/answers.h"
-#include "app/file_roles.h"
+#include "app/pass_files.h"
 #include "output/channel.h"
 #include "output/screen_sink.h"
 #include "platform/result_file.h"
@@ -15,17 +15,17 @@ constexpr OutputChannel Screen = OutputChannel::Screen;
 constexpr std::size_t LongestFileName = 10;
 }  // namespace
 
-std::string DefaultOutputFileName(const PassFiles& files, ExtrapolationMethod ExType) {
-  return files.DataDrive + files.DataPath + MethodRowOf(ExType).filePrefix + files.DataFileName;
+std::string DefaultOutputFileName(const PassFiles& files, ExtrapolationMethod method) {
+  return files.DataDrive + files.DataPath + MethodRowOf(method).filePrefix + files.DataFileName;
 }
 
-void ResultFileDialogue(PassContext& pass) {
+void ResultFileDialogue(Run& run, PassContext& pass) {
   PassFiles& files = pass.files;
   if (FirstLetter(AskText("Do you wish to write extrapolated data to Disk? [Y]? ")) == 'N') {
     pass.WriteResults = false;
     return;
   }
-  files.OutputFileName = DefaultOutputFileName(files, pass.ExType);
+  files.OutputFileName = DefaultOutputFileName(files, pass.method);
   if (files.DataFileName.size() > LongestFileName) {
     PrintBlankLine(Screen);
     PrintText(Screen, "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
@@ -50,7 +50,7 @@ void ResultFileDialogue(PassContext& pass) {
                       {TextItem(files.OutputFileName), Separator::Semicolon},
                       {TextItem(" for output."), Separator::EndOfLine}});
   ScreenFlush();
-  CheckTheResultFile(pass);
+  CheckTheResultFile(run, pass);
   ResultFileCreate(files.OutputFileName);
   ResetChannelColumn(OutputChannel::ResultFile);
   PrintText(Screen, "Open sucessful.");

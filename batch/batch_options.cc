@@ -55,14 +55,6 @@ const char BatchUsageText[] =
     "command line.\n";
 
 namespace {
-bool ReadMethod(std::string_view word, ExtrapolationMethod& method) {
-  if (word == "linear") method = ExtrapolationMethod::Linear;
-  else if (word == "exponential") method = ExtrapolationMethod::Exponential;
-  else if (word == "mean") method = ExtrapolationMethod::Mean;
-  else return false;
-  return true;
-}
-
 // The diameter as the dialogue's question takes it: one decimal number
 // (blanks around it allowed), positive, with a finite phi value.
 bool ReadDiameter(std::string_view text, double& diameter) {
@@ -73,11 +65,15 @@ bool ReadDiameter(std::string_view text, double& diameter) {
   return std::isfinite(diameter) && diameter > 0 && std::isfinite(MicronsToPhi(diameter));
 }
 
-// The options that take a value, and whether `argument` is one of them in
-// either form ("--name VALUE" or "--name=VALUE").
-constexpr std::string_view ValueOptions[] = {"--method",     "--diameter", "--from",       "--output",
-                                             "--printer",    "--statistics", "--plots", "--plot-format",
-                                             "--report"};
+// The options of the batch form alone that take a value.
+constexpr std::string_view BatchValueOptions[] = {"--diameter", "--from", "--output"};
+
+bool IsBatchValueOption(std::string_view name) {
+  for (const std::string_view option : BatchValueOptions) {
+    if (name == option) return true;
+  }
+  return false;
+}
 
 bool Fail(BatchOptions& options, std::string message) {
   options.error = std::move(message);
@@ -85,10 +81,7 @@ bool Fail(BatchOptions& options, std::string message) {
 }
 
 bool Apply(BatchOptions& options, std::string_view name, std::string_view value) {
-  if (name == "--method") {
-    if (!ReadMethod(value, options.method))
-      return Fail(options, "--method wants linear, exponential or mean, not '" + std::string(value) + "'");
-  } else if (name == "--diameter") {
+  if (name == "--diameter") {
     if (!ReadDiameter(value, options.diameter))
       return Fail(options, "--diameter wants a positive number of microns, not '" + std::string(value) + "'");
     options.diameterIsNormal = options.diameter >= SmallestNormalDiameter && options.diameter <= LargestNormalDiameter;
@@ -98,22 +91,9 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
   } else if (name == "--output") {
     if (value.empty()) return Fail(options, "--output wants a file name or -");
     options.output = std::string(value);
-  } else if (name == "--statistics") {
-    if (value.empty()) return Fail(options, "--statistics wants a file name");
-    options.statistics = std::string(value);
-  } else if (name == "--report") {
-    if (value.empty()) return Fail(options, "--report wants a file name");
-    options.report = std::string(value);
-  } else if (name == "--plots") {
-    if (value.empty()) return Fail(options, "--plots wants a directory");
-    options.plots = std::string(value);
-  } else if (name == "--plot-format") {
-    if (!ReadPictureFormat(value, options.plotFormat))
-      return Fail(options, "--plot-format wants svg, png or pdf, not '" + std::string(value) + "'");
-    options.plotFormatGiven = true;
+  } else if (const std::string error = ReadSharedOption(name, value, options.shared); !error.empty()) {
+    return Fail(options, error);
   } else if (name == "--printer") {
-    if (value.empty()) return Fail(options, "--printer wants a destination");
-    options.printer = std::string(value);
     options.printed = true;
   }
   return true;
@@ -122,7 +102,7 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
 
 BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
   BatchOptions options;
-  bool methodGiven = false, diameterGiven = false, optionsEnded = false;
+  bool diameterGiven = false, optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (!optionsEnded && argument == "-") {
@@ -145,9 +125,7 @@ BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
     } else {
       const std::size_t equals = argument.find('=');
       const std::string_view name = argument.substr(0, equals);
-      bool known = false;
-      for (std::string_view option : ValueOptions) known = known || name == option;
-      if (!known) {
+      if (!IsBatchValueOption(name) && !IsSharedOption(name, true)) {
         options.error = "unknown option: " + std::string(argument);
         return options;
       }
@@ -161,13 +139,12 @@ BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
         return options;
       }
       if (!Apply(options, name, value)) return options;
-      methodGiven = methodGiven || name == "--method";
       diameterGiven = diameterGiven || name == "--diameter";
     }
   }
-  if (!methodGiven) options.error = "--method is needed (linear, exponential or mean)";
+  if (!options.shared.methodGiven) options.error = "--method is needed (linear, exponential or mean)";
   else if (!diameterGiven) options.error = "--diameter is needed (the smallest measured diameter, microns)";
   else if (options.sampleFiles.empty()) options.error = "no sample file named";
-  else if (options.plotFormatGiven && options.plots.empty()) options.error = "--plot-format is for the pictures of --plots";
+  else options.error = SharedOptionsProblem(options.shared);
   return options;
 }

@@ -1,6 +1,6 @@
 // The batch front end: each sample file a pass without the dialogue, its
-// records analysed by the same stages and written by the same result line,
-// and what an operator would have seen named on standard error instead.
+// records analysed by the pass runner with the batch's hooks, and what an
+// operator would have seen named on standard error instead.
 #include "batch/batch_run.h"
 
 #include <unistd.h>
@@ -9,59 +9,61 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/record_analysis.h"
 #include "batch/progress.h"
-#include "batch/record_line.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
-#include "reports/classification_report.h"
-#include "reports/statistics_report.h"
-#include "reports/extrapolation_report.h"
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/result_file_sink.h"
-#include "pictures/pass_pictures.h"
-#include "platform/file_identity.h"
+#include "pass/file_roles.h"
+#include "pass/pass_runner.h"
+#include "pass/record_line.h"
 #include "platform/line_file.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
+#include "platform/report_file.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
-#include "platform/report_file.h"
 #include "platform/standard_error.h"
-#include "report/report_page.h"
+#include "reports/classification_report.h"
+#include "reports/extrapolation_report.h"
+#include "reports/size_table_report.h"
+#include "reports/statistics_report.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
 #include "samples/lab_number_search.h"
-#include "samples/record_reader.h"
-#include "reports/size_table_report.h"
 #include "samples/suspicious_values.h"
 
 namespace {
-// Where the run stands, for the lines on standard error and for a stop that
-// comes from below (a failed write, a failed read).
-struct RunPlace {
-  std::string file;
-  long line = 0;
+// The batch's own state beside the run: the file in hand (also between its
+// passes, for a stop that comes from below) and its progress display.
+struct BatchState {
+  const BatchOptions* options = nullptr;
+  std::string file;  // the sample file in hand, as named on the command line
   Progress progress;
 };
-RunPlace place;
+
+BatchState& StateOf(Run& run) { return *static_cast<BatchState*>(run.frontEnd); }
 
 // A line of standard error, with the progress line out of its way.
-void SayLine(const std::string& line) {
-  EraseProgress(place.progress);
+void SayLine(BatchState& state, const std::string& line) {
+  EraseProgress(state.progress);
   WriteStandardError(line + "\n");
 }
 
-// "FILE:LINE: LABNUMBER: message" for the record in hand.
-void SayAboutRecord(const std::string& labNumber, std::string_view message) {
-  SayLine(RecordLine(place.file, place.line, labNumber, message));
+// "FILE:LINE: LABNUMBER: message" for the record in hand (no lab number
+// between records).
+void SayAboutRecord(Run& run, std::string_view message) {
+  SayLine(StateOf(run), RecordLine(run.record.sampleName, run.record.line, run.record.labNumber, message));
 }
 
-// A stop from below: its message named with the file it came in.
-void ShowStopMessage(std::string_view message) {
-  const std::string where = place.file.empty() ? "" : place.file + ": ";
-  SayLine("grainsize: " + where + std::string(message));
+// A stop from below (a failed write, a failed read): its message named with
+// the file it came in, the progress line erased first.
+std::string BatchStopLine(Run& run, std::string_view message) {
+  BatchState& state = StateOf(run);
+  EraseProgress(state.progress);
+  const std::string where = state.file.empty() ? "" : state.file + ": ";
+  return "grainsize: " + where + std::string(message);
 }
 
 std::string Number(double value) {
@@ -71,7 +73,7 @@ std::string Number(double value) {
 }
 
 // The warnings of an accepted record; how many lines were said.
-long WarnOfSuspiciousValues(const SampleRecord& record, const SizeTable& table) {
+long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTable& table) {
   const SuspiciousValues found = FindSuspiciousValues(record, table);
   long lines = 0;
   if (found.negativeClasses > 0) {
@@ -80,23 +82,38 @@ long WarnOfSuspiciousValues(const SampleRecord& record, const SizeTable& table) 
       const int i = found.negativeClass[k];
       classes += (k == 0 ? "" : ", ") + Number(table.PHI[i]) + " phi (" + Number(table.FREQ[i]) + " %)";
     }
-    SayAboutRecord(record.field[1], "warning: a negative class frequency: " + classes);
+    SayAboutRecord(run, "warning: a negative class frequency: " + classes);
     ++lines;
   }
   if (found.cumulativeAboveHundred) {
-    SayAboutRecord(record.field[1],
-                   "warning: a cumulative percent rises to " + Number(found.largestCumulative) + ", above 100");
+    SayAboutRecord(run, "warning: a cumulative percent rises to " + Number(found.largestCumulative) + ", above 100");
     ++lines;
   }
   return lines;
 }
 
-// The printer's part of an accepted record's reports, as the pass prints it.
-void PrintAcceptedRecord(const SampleRecord& record, const RecordAnalysis& analysis, const PassContext& pass) {
-  ExtrapolationPrinterReport(record, analysis.table, pass.ExType);
+// The hooks: an accepted record's warnings and printer part; a rejected
+// one named (and printed); a record that stops the file named.
+void AcceptRecord(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
+  run.counts.warnings += WarnOfSuspiciousValues(run, record, analysis.table);
+  if (!pass.PrintedOutput) return;
+  ExtrapolationPrinterReport(record, analysis.table, pass.method);
   ClassificationPrinterReport(record, analysis.percentages, analysis.verbalEquivalent);
   StatisticsPrinterReport(analysis.statistics);
 }
+
+void RejectRecord(Run& run, const PassContext& pass, const RecordAnalysis& analysis) {
+  SayAboutRecord(run, SizeTableCheckMessage(analysis.check));
+  if (pass.PrintedOutput) SizeTablePrinterReport(analysis.check);
+}
+
+void StopAtRecord(Run& run, const PassContext&, const RecordStop& stop) { SayAboutRecord(run, stop.message); }
+
+void NoteRecordDone(Run& run, const PassContext&, const RecordAnalysis&) {
+  NoteProgress(StateOf(run).progress, run.counts.read);
+}
+
+constexpr PassHooks BatchHooks = {AcceptRecord, RejectRecord, StopAtRecord, NoteRecordDone};
 
 void StartResultFile(const std::string& name) {
   if (name == "-") {
@@ -113,59 +130,6 @@ void EndResultFile() {
   ResultFileClose();
 }
 
-// The records of the open sample file from `firstField` on; false when the
-// file's run stopped at a record that cannot be analysed.
-bool RunRecords(const PassContext& pass, std::string firstField, FileCounts& counts) {
-  RecordRoom room;
-  for (;;) {
-    const std::string labNumber = firstField;
-    if (ReportWanted) ReportRecordStart(labNumber, place.line);
-    const RecordRead read = ReadRecord(firstField, room.record);
-    if (read != RecordRead::Whole) {
-      const char* message = read == RecordRead::PastEnd ? PastEndText : MisplacedEndMarkerText;
-      SayAboutRecord(labNumber, message);
-      if (ReportWanted) ReportStoppedRecord(message);
-      return false;
-    }
-    ++counts.read;
-    AnalyseRecordInto(room.record, pass, room.analysis);
-    const RecordAnalysis& analysis = room.analysis;
-    if (analysis.end == AnalysisEnd::Rejected) {
-      SayAboutRecord(labNumber, SizeTableCheckMessage(analysis.check));
-      ++counts.rejected;
-      if (ReportWanted) ReportRejectedRecord(SizeTableCheckMessage(analysis.check));
-      if (pass.PrintedOutput) SizeTablePrinterReport(analysis.check);
-    } else if (analysis.end == AnalysisEnd::ExtensionFailed) {
-      SayAboutRecord(labNumber, ExtensionCheckMessage(analysis.extension));
-      if (ReportWanted) ReportStoppedRecord(ExtensionCheckMessage(analysis.extension));
-      return false;
-    } else {
-      counts.warnings += WarnOfSuspiciousValues(room.record, analysis.table);
-      if (pass.PrintedOutput) PrintAcceptedRecord(room.record, analysis, pass);
-      if (!WriteResultLine(room.record, analysis, pass.ExType)) {
-        SayAboutRecord(labNumber, ResultNotFiniteText);
-        if (ReportWanted) ReportStoppedRecord(ResultNotFiniteText);
-        return false;
-      }
-      if (!pass.files.StatisticsFileName.empty()) WriteStatisticsLine(room.record, analysis, pass.ExType);
-      if (PicturesWanted) RecordPictures(room.record, analysis, pass);
-      if (ReportWanted) ReportAcceptedRecord(room.record, analysis, pass, true);
-      ++counts.written;
-    }
-    NoteProgress(place.progress, counts.read);
-    const NextRecord next = ReadNextFirstField(firstField, &place.line);
-    if (next == NextRecord::EndOfFile) return true;
-    if (next == NextRecord::PastEnd) {
-      SayLine(RecordLine(place.file, place.line, "", PastEndText));
-      if (ReportWanted) {
-        ReportRecordStart("", place.line);
-        ReportStoppedRecord(PastEndText);
-      }
-      return false;
-    }
-  }
-}
-
 // The ternary diagram's name for a sample file: FILENAME-ternary.
 std::string TernaryNameOf(const std::string& file) {
   const std::size_t slash = file.rfind('/');
@@ -173,34 +137,33 @@ std::string TernaryNameOf(const std::string& file) {
 }
 
 // One sample file as one pass; false when it could not be read to its end.
-bool RunFile(const PassContext& pass, const BatchOptions& options, const std::string& file,
-             const std::string& resultName, FileCounts& counts) {
-  place.file = file;
-  place.line = 0;
+bool RunFile(Run& run, const PassContext& pass, const std::string& file, const std::string& resultName) {
+  BatchState& state = StateOf(run);
+  const BatchOptions& options = *state.options;
+  state.file = file;
+  run.counts = PassCounts{};
   const std::string error = SampleFileOpenPath(file);
   if (!error.empty()) {
-    SayLine("grainsize: " + file + ": " + error);
-    if (ReportWanted) ReportUnreadFile(file, pass, error);
+    SayLine(state, "grainsize: " + file + ": " + error);
+    if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, error);
     return false;
   }
   const SearchResult search = SearchLabNumber(options.from, true);
   if (!search.found) {
     SampleFileClose();
     const std::string problem = !options.from.empty() ? "lab number " + options.from + " not found" : "no records";
-    SayLine("grainsize: " + file + ": " + problem);
-    if (ReportWanted) ReportUnreadFile(file, pass, problem);
+    SayLine(state, "grainsize: " + file + ": " + problem);
+    if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, problem);
     return false;
   }
-  place.line = search.line;
-  if (ReportWanted) ReportSectionStart(file, pass);
-  if (!pass.files.StatisticsFileName.empty()) StatisticsFileForPass(pass.files.StatisticsFileName);
-  place.progress = StartProgress(file, !options.quiet);
+  StartPass(run, pass, file, TernaryNameOf(file));
+  if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
+  state.progress = StartProgress(file, !options.quiet);
   if (options.output.empty()) StartResultFile(resultName);
-  const bool whole = RunRecords(pass, search.firstField, counts);
-  if (ReportWanted) ReportSectionEnd();
-  EraseProgress(place.progress);
+  const bool whole = RunRecords(run, pass, search.firstField, search.line, BatchHooks);
+  EraseProgress(state.progress);
   if (options.output.empty()) EndResultFile();
-  if (PicturesWanted) PassPicturesEnd(TernaryNameOf(file), file);
+  EndPass(run);
   // One print job a file, as one a pass.
   if (pass.PrintedOutput) EndPrintJob();
   SampleFileClose();
@@ -227,110 +190,95 @@ std::string PathOfThisSystem(const std::string& name) {
 
 PassContext PassOf(const BatchOptions& options) {
   PassContext pass;
-  pass.ExType = options.method;
+  pass.method = options.shared.method;
   pass.smallest = DeriveSmallestMeasurableClass(options.diameter);
   pass.PrintedOutput = options.printed;
   pass.PauseEachRecord = false;
   pass.WriteResults = true;
-  pass.files.StatisticsFileName = PathOfThisSystem(options.statistics);
   return pass;
 }
-// Before anything is written: no file written may be a sample file of the
-// run, nor the statistics file a result file, nor the printer's file any of
-// them. The refusal's message, or "".
-std::string FileInTwoRoles(const BatchOptions& options, const std::vector<std::string>& resultNames) {
-  const std::string& statistics = options.statistics;
-  for (const std::string& file : options.sampleFiles) {
-    for (const std::string& result : resultNames) {
-      if (result != "-" && NamesTheSameFile(result, file))
-        return "the result file " + result + " would overwrite the sample file " + file;
+
+// Every file the run touches, as roles: the sample files, the result files
+// (one for the run, or one beside each sample file), the statistics file,
+// the page, and the printer's file or every PDF job the run can make.
+std::vector<FileOfRun> FilesOfRun(const BatchOptions& options, const std::vector<std::string>& resultNames) {
+  std::vector<FileOfRun> roles;
+  for (const std::string& file : options.sampleFiles) roles.push_back({FileRole::SampleFile, file, file});
+  for (const std::string& result : resultNames) {
+    if (result != "-") roles.push_back({FileRole::ResultFile, result, result});
+  }
+  const SharedOptions& shared = options.shared;
+  if (!shared.statistics.empty()) roles.push_back({FileRole::StatisticsFile, shared.statistics, shared.statistics});
+  if (!shared.report.empty()) roles.push_back({FileRole::ReportPage, shared.report, shared.report});
+  const std::string& printer = shared.printer;
+  if (options.printed && IsPdfDestination(printer)) {
+    for (std::size_t job = 1; job <= options.sampleFiles.size(); ++job) {
+      const std::string path = PdfJobPath(printer, static_cast<int>(job));
+      roles.push_back({FileRole::PrintJob, path, path});
     }
-    if (!statistics.empty() && NamesTheSameFile(statistics, file))
-      return "the statistics file " + statistics + " would overwrite the sample file " + file;
+  } else if (options.printed && !printer.empty() && printer[0] != '|') {
+    roles.push_back({FileRole::PrinterFile, printer, printer});
   }
-  for (const std::string& result : resultNames) {
-    if (!statistics.empty() && result != "-" && (result == statistics || NamesTheSameFile(result, statistics)))
-      return "the result file " + result + " would overwrite the statistics file " + statistics;
-  }
-  // The printer's file is appended to, so it may be none of them either.
-  const bool printerIsAFile = options.printed && !options.printer.empty() && options.printer[0] != '|';
-  if (!printerIsAFile) return "";
-  const std::string& printer = options.printer;
-  for (const std::string& file : options.sampleFiles) {
-    if (NamesTheSameFile(printer, file)) return "the printer file " + printer + " would append to the sample file " + file;
-  }
-  for (const std::string& result : resultNames) {
-    if (result != "-" && NamesTheSameFile(result, printer))
-      return "the result file " + result + " would overwrite the printer file " + printer;
-  }
-  if (!statistics.empty() && NamesTheSameFile(statistics, printer))
-    return "the statistics file " + statistics + " would overwrite the printer file " + printer;
-  return "";
+  return roles;
 }
 
-// The report page replaces its file, so it may be no other file of the run.
-std::string ReportInTwoRoles(const BatchOptions& options, const std::vector<std::string>& resultNames) {
-  const std::string& report = options.report;
-  if (report.empty()) return "";
-  const auto same = [&](const std::string& other) { return report == other || NamesTheSameFile(report, other); };
-  for (const std::string& file : options.sampleFiles) {
-    if (same(file)) return "the report " + report + " would overwrite the sample file " + file;
+// The command line applied to the run: the pictures' directory and the
+// page's place checked, the outputs given to the run. "" or the error.
+std::string StartRun(const BatchOptions& options, Run& run) {
+  const SharedOptions& shared = options.shared;
+  if (!shared.report.empty()) {
+    if (const std::string problem = ReportPathProblem(shared.report); !problem.empty())
+      return "--report " + shared.report + ": " + problem;
   }
-  for (const std::string& result : resultNames) {
-    if (result != "-" && same(result)) return "the report " + report + " would overwrite the result file " + result;
+  if (!shared.plots.empty()) {
+    if (const std::string problem = PictureDirectoryProblem(shared.plots); !problem.empty())
+      return "--plots " + shared.plots + ": " + problem;
   }
-  if (!options.statistics.empty() && same(options.statistics))
-    return "the report " + report + " would overwrite the statistics file " + options.statistics;
-  const bool printerIsAFile = options.printed && !options.printer.empty() && options.printer[0] != '|';
-  if (printerIsAFile && same(options.printer))
-    return "the report " + report + " would overwrite the printer file " + options.printer;
+  run.statisticsPath = PathOfThisSystem(shared.statistics);
+  run.pictures = {shared.plots, shared.plotFormat};
   return "";
 }
 }  // namespace
 
-std::string SummaryLine(const std::string& file, const FileCounts& counts) {
+std::string SummaryLine(const std::string& file, const PassCounts& counts) {
   return file + ": " + std::to_string(counts.read) + " records read, " + std::to_string(counts.written) +
          " written, " + std::to_string(counts.rejected) + " rejected, " + std::to_string(counts.warnings) +
          " warnings";
 }
 
 int RunBatch(const BatchOptions& options) {
+  const SharedOptions& shared = options.shared;
   std::vector<std::string> resultNames;
   for (const std::string& file : options.sampleFiles) {
-    resultNames.push_back(!options.output.empty() ? options.output : ResultNameBeside(file, options.method));
+    resultNames.push_back(!options.output.empty() ? options.output : ResultNameBeside(file, shared.method));
   }
-  std::string refusal = FileInTwoRoles(options, resultNames);
-  if (refusal.empty()) refusal = ReportInTwoRoles(options, resultNames);
-  if (!refusal.empty()) {
-    WriteStandardError("grainsize batch: " + refusal + "\n");
+  if (const RoleRefusal refusal = CheckFileRoles(FilesOfRun(options, resultNames)); refusal.refused) {
+    WriteStandardError("grainsize batch: " + refusal.message + "\n");
     return 2;
   }
-  if (!options.report.empty()) {
-    if (const std::string problem = ReportPathProblem(options.report); !problem.empty()) {
-      WriteStandardError("grainsize batch: --report " + options.report + ": " + problem + "\n");
-      return 2;
-    }
+  Run run;
+  BatchState state;
+  state.options = &options;
+  run.frontEnd = &state;
+  run.stopLine = BatchStopLine;
+  if (const std::string problem = StartRun(options, run); !problem.empty()) {
+    WriteStandardError("grainsize batch: " + problem + "\n");
+    return 2;
   }
-  if (!options.plots.empty()) {
-    const std::string problem = PictureDirectoryProblem(options.plots);
-    if (!problem.empty()) {
-      WriteStandardError("grainsize batch: --plots " + options.plots + ": " + problem + "\n");
-      return 2;
-    }
-    PicturesStart(options.plots, options.plotFormat);
-  }
-  SetHeldOutput({ShowStopMessage, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
+  // A stop shows its message on standard error through the run's stop line.
+  SetHeldOutput({nullptr, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
+  HandRunToTheStop(run);
   if (!options.diameterIsNormal) {
     WriteStandardError("grainsize batch: warning: a smallest diameter of " + Number(options.diameter) +
                        " microns is outside the usual 0.5 to 0.8 (" + Number(MicronsToPhi(options.diameter)) +
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
-  if (!options.report.empty()) ReportStart(PathOfThisSystem(options.report), "batch form");
-  if (options.printed && IsPdfDestination(options.printer)) {
-    PrintJobsToPdf(options.printer);
+  if (!shared.report.empty()) ReportStart(run.page, PathOfThisSystem(shared.report), "batch form");
+  if (options.printed && IsPdfDestination(shared.printer)) {
+    PrintJobsToPdf(run.pdf, shared.printer);
   } else if (options.printed) {
-    PrinterSetDestination(options.printer);
+    PrinterSetDestination(shared.printer);
     // Before any result file is cut: a printer that cannot be used stops the
     // run with nothing changed.
     PrinterCheck();
@@ -341,13 +289,14 @@ int RunBatch(const BatchOptions& options) {
   int status = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
     const std::string& file = options.sampleFiles[k];
-    FileCounts counts;
-    if (!RunFile(pass, options, file, PathOfThisSystem(resultNames[k]), counts)) status = 1;
-    SayLine(SummaryLine(file, counts));
+    const bool whole = RunFile(run, pass, file, PathOfThisSystem(resultNames[k]));
+    if (!whole) status = 1;
+    SayLine(state, SummaryLine(file, run.counts));
   }
-  place.file.clear();
+  state.file.clear();
   if (!options.output.empty()) EndResultFile();
-  if (ReportWanted) ReportEnd("");
+  EndRunFiles(run, "");
+  SetRunToEnd({});
   if (LineFileIsOpen()) LineFileClose();
   return status;
 }

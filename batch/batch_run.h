@@ -5,18 +5,11 @@
 #include <string>
 
 #include "batch/batch_options.h"
-
-// What one sample file gave.
-struct FileCounts {
-  long read = 0;      // records read whole
-  long written = 0;   // result lines written
-  long rejected = 0;  // records the size table's checks rejected
-  long warnings = 0;  // warning lines
-};
+#include "pass/run.h"
 
 // The summary line of a file: "FILE: 32 records read, 30 written, 2
 // rejected, 0 warnings".
-std::string SummaryLine(const std::string& file, const FileCounts& counts);
+std::string SummaryLine(const std::string& file, const PassCounts& counts);
 
 // Runs over the sample files; the exit status: 0 when every file was read
 // to its end, 1 when one could not be read or written or held a malformed

@@ -26,5 +26,8 @@ constexpr double MinorShare = 20;
 // The class code 1 to 12 of the four percentages. A combined sand (sand +
 // gravel) of exactly 0 reads "more clay than sand" as clay > 0.
 int16_t KOLVAN(double gravel, double sand, double silt, double clay);
+// The class code of a sample's revised percentages: KOLVAN's, by the name the
+// outputs beyond the classification know it.
+inline int16_t ClassifyTexture(const ClassPercentages& p) { return KOLVAN(p.gravel, p.sand, p.silt, p.clay); }
 // The name of a class code: 1 "GRAVEL" ... 12 "SAND SILT CLAY"; "" for any other.
 const char* ClassName(int16_t classCode);

@@ -23,14 +23,13 @@ bool IsKept(char c) {
   StopProgram("Picture " + path + ": " + std::strerror(error), 1);
 }
 
-// Writes the bytes to an open file and closes it; a failure removes the file.
-void WriteAndClose(int fd, const std::string& path, std::string_view bytes) {
+// Writes the bytes to an open file and closes it; a failure removes the file
+// and gives the system's error number, else 0.
+int WriteAndClose(int fd, const std::string& path, std::string_view bytes) {
   int error = WriteAllBytes(fd, bytes);
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) {
-    unlink(path.c_str());
-    PictureFailed(path, error);
-  }
+  if (error != 0) unlink(path.c_str());
+  return error;
 }
 }  // namespace
 
@@ -51,17 +50,18 @@ std::string WriteNewPictureFile(const std::string& directory, const std::string&
     const std::string path = stem + (copy == 1 ? "" : "-" + std::to_string(copy)) + "." + extension;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      WriteAndClose(fd, path, bytes);
+      if (const int error = WriteAndClose(fd, path, bytes)) PictureFailed(path, error);
       return path;
     }
     if (errno != EEXIST) PictureFailed(path, errno);
   }
 }
 
-void WritePictureFile(const std::string& path, std::string_view bytes) {
+std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) PictureFailed(path, errno);
-  WriteAndClose(fd, path, bytes);
+  if (fd < 0) return std::strerror(errno);
+  if (const int error = WriteAndClose(fd, path, bytes)) return std::strerror(error);
+  return "";
 }
 
 std::string PictureDirectoryProblem(const std::string& directory) {

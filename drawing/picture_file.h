@@ -15,8 +15,9 @@ std::string SafeFileName(std::string_view text);
 // naming the file.
 std::string WriteNewPictureFile(const std::string& directory, const std::string& name, const char* extension,
                                 std::string_view bytes);
-// The same for a file that replaces one of its name.
-void WritePictureFile(const std::string& path, std::string_view bytes);
+// Writes `bytes` to the file at `path`, replacing one of its name; returns
+// "" or the system's reason for the failure (what was written is removed).
+std::string WriteWholeFile(const std::string& path, std::string_view bytes);
 // "" when DIRECTORY is a directory this program can write in, else the
 // reason it cannot ("No such file or directory", "Not a directory", ...).
 std::string PictureDirectoryProblem(const std::string& directory);

@@ -7,23 +7,13 @@
 #include "drawing/canvas.h"
 #include "drawing/picture_file.h"
 #include "output/printer_sink.h"
+#include "platform/program_stop.h"
 
 namespace {
 constexpr double PageWidth = 595.28, PageHeight = 841.89;  // A4, points
 constexpr double FontSize = 9.5;
 constexpr double LineHeight = 11.6;
 constexpr double TopMargin = 40;
-
-struct PdfJob {
-  std::string path;        // of the run's first job
-  int jobs = 0;            // jobs started in the run
-  Canvas canvas;
-  PageLayout layout;
-  std::string line;        // the line being set
-  double left = 0;         // the left margin that centres 80 columns
-  bool pageEnded = false;  // the page is full; the next byte begins one
-};
-PdfJob job;
 
 // One step of the layout for a byte; says whether it ends a line or a page.
 enum class Step { Nothing, Character, LineEnd, PageEnd };
@@ -51,12 +41,7 @@ Step Advance(PageLayout& layout, char byte) {
 
 int PagesAtEnd(const PageLayout& layout) { return layout.pages + (layout.pageHasBytes ? 1 : 0); }
 
-std::string JobPath() {
-  if (job.jobs == 1) return job.path;
-  return job.path.substr(0, job.path.size() - 4) + "-" + std::to_string(job.jobs) + job.path.substr(job.path.size() - 4);
-}
-
-void SetLine(int lineNumber) {
+void SetLine(PdfPrintJobs& job, int lineNumber) {
   cairo_t* cr = job.canvas.cr;
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, FontSize);
@@ -69,7 +54,7 @@ void SetLine(int lineNumber) {
 
 // A byte of the stream as a character of the font: control characters are
 // blanks, and a byte above 127 is read as Latin-1.
-void AppendCharacter(char byte) {
+void AppendCharacter(PdfPrintJobs& job, char byte) {
   const unsigned char c = byte;
   if (c < 32 || c == 127) {
     job.line += ' ';
@@ -81,7 +66,8 @@ void AppendCharacter(char byte) {
   }
 }
 
-void OpenJob() {
+void OpenJob(void* jobs) {
+  PdfPrintJobs& job = *static_cast<PdfPrintJobs*>(jobs);
   ++job.jobs;
   job.layout = {};
   job.line.clear();
@@ -97,45 +83,49 @@ void OpenJob() {
 
 // A page is begun only when a byte comes for it, so that a job ending in a
 // form feed has no blank page at its end.
-void BeginPendingPage() {
+void BeginPendingPage(PdfPrintJobs& job) {
   if (!job.pageEnded) return;
   cairo_show_page(job.canvas.cr);
   job.pageEnded = false;
 }
 
-void SendToJob(std::string_view bytes) {
+void SendToJob(void* jobs, std::string_view bytes) {
+  PdfPrintJobs& job = *static_cast<PdfPrintJobs*>(jobs);
   if (job.canvas.cr == nullptr) return;
   for (const char byte : bytes) {
-    if (byte != '\r' && byte != '\f' && byte != '\n') BeginPendingPage();
+    if (byte != '\r' && byte != '\f' && byte != '\n') BeginPendingPage(job);
     const int lineBefore = job.layout.line;
     switch (Advance(job.layout, byte)) {
       case Step::Nothing:
         break;
       case Step::Character:
-        AppendCharacter(byte);
+        AppendCharacter(job, byte);
         break;
       case Step::LineEnd:
-        SetLine(lineBefore);
-        if (byte != '\n') AppendCharacter(byte);
+        SetLine(job, lineBefore);
+        if (byte != '\n') AppendCharacter(job, byte);
         break;
       case Step::PageEnd:
-        if (byte != '\f' || !job.line.empty()) SetLine(lineBefore);
+        if (byte != '\f' || !job.line.empty()) SetLine(job, lineBefore);
         job.pageEnded = true;
         if (byte != '\n' && byte != '\f') {
-          BeginPendingPage();
-          AppendCharacter(byte);
+          BeginPendingPage(job);
+          AppendCharacter(job, byte);
         }
         break;
     }
   }
 }
 
-void CloseJob() {
+void CloseJob(void* jobs) {
+  PdfPrintJobs& job = *static_cast<PdfPrintJobs*>(jobs);
   if (job.canvas.cr == nullptr) return;
-  if (!job.line.empty()) SetLine(job.layout.line);
+  if (!job.line.empty()) SetLine(job, job.layout.line);
   // cairo ends the last page itself.
   const std::string pdf = CanvasFinish(job.canvas);
-  WritePictureFile(JobPath(), pdf);
+  const std::string path = PdfJobPath(job.path, job.jobs);
+  if (pdf.empty()) StopProgram("Printer " + path + ": cairo could not typeset the job");
+  if (const std::string failure = WriteWholeFile(path, pdf); !failure.empty()) StopProgram("Printer " + path + ": " + failure);
 }
 }  // namespace
 
@@ -145,12 +135,16 @@ bool IsPdfDestination(std::string_view destination) {
   return end[0] == '.' && (end[1] | 32) == 'p' && (end[2] | 32) == 'd' && (end[3] | 32) == 'f';
 }
 
-void PrintJobsToPdf(const std::string& path) {
-  job.path = path;
-  RoutePrintJobs({OpenJob, SendToJob, CloseJob});
+std::string PdfJobPath(const std::string& path, int job) {
+  if (job <= 1) return path;
+  return path.substr(0, path.size() - 4) + "-" + std::to_string(job) + path.substr(path.size() - 4);
 }
 
-bool PrintJobsGoToPdf() { return !job.path.empty(); }
+void PrintJobsToPdf(PdfPrintJobs& jobs, const std::string& path) {
+  jobs = PdfPrintJobs{};
+  jobs.path = path;
+  RoutePrintJobs({&jobs, OpenJob, SendToJob, CloseJob});
+}
 
 int CountPrintedPages(std::string_view stream) {
   PageLayout layout;

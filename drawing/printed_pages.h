@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/canvas.h"
+
 constexpr int PageColumns = 80;  // a longer line goes on to the next line
 constexpr int PageLines = 66;
 
@@ -22,11 +24,23 @@ struct PageLayout {
 // The destination of --printer that is typeset as a PDF: a name ending in
 // ".pdf" (in any case).
 bool IsPdfDestination(std::string_view destination);
-// Makes the printer sink's jobs PDF files: the run's first job goes to PATH,
-// the second to PATH without ".pdf" and "-2.pdf", and so on; each replaces a
-// file of its name. A failure stops the program with a message naming it.
-void PrintJobsToPdf(const std::string& path);
-// Whether the jobs go to PDF files (the platform's printer is then not used).
-bool PrintJobsGoToPdf();
+// The file of a run's print job `job` (from 1): the first goes to PATH, the
+// second to PATH without ".pdf" and "-2.pdf", and so on.
+std::string PdfJobPath(const std::string& path, int job);
+
+// The PDF jobs of a run and the page being set.
+struct PdfPrintJobs {
+  std::string path;        // of the run's first job
+  int jobs = 0;            // jobs started in the run
+  Canvas canvas;
+  PageLayout layout;
+  std::string line;        // the line being set
+  double left = 0;         // the left margin that centres 80 columns
+  bool pageEnded = false;  // the page is full; the next byte begins one
+};
+// Makes the printer sink's jobs PDF files of `jobs` (which must outlive the
+// printing): each job replaces the file PdfJobPath(path, n). A failure to
+// write one stops the program with "Printer FILE: reason".
+void PrintJobsToPdf(PdfPrintJobs& jobs, const std::string& path);
 // The number of pages a printer stream fills.
 int CountPrintedPages(std::string_view stream);

@@ -42,6 +42,9 @@ SmallestClassRaise InitialExtrapolation(SizeTable& table, const SmallestMeasurab
   // A detected share of 0 would divide by zero: the class is left as measured.
   raise.raised = q > 0 ? raise.measured / q : 0;
   raise.changed = raise.measured > 0 && q > 0 && std::isfinite(raise.raised);
-  if (raise.changed) table.WorkingFrequency[K] = raise.raised;
+  if (raise.changed) {
+    table.WorkingFrequency[K] = raise.raised;
+    raise.raisedClass = static_cast<int16_t>(K);
+  }
   return raise;
 }

@@ -12,6 +12,7 @@ struct SmallestClassRaise {
   double measured = 0;             // the smallest measurable class as measured (0 outside the table)
   double raised = 0;               // measured / DetectedShare, when raised
   bool changed = false;            // the class was raised: measured and DetectedShare above 0
+  int16_t raisedClass = 0;         // the class raised (K), 0 when none was
 };
 
 // Fills table.WorkingFrequency(1..N) from FREQ, raises class K and finds NZ.

@@ -8,7 +8,12 @@ namespace {
 // The job takes the bytes in large sends, not a system call per line.
 constexpr std::size_t LargeBuffer = 1 << 16;
 
-PrintJobRoute route = {PrinterOpen, PrinterSend, PrinterClose};
+void OpenPrinter(void*) { PrinterOpen(); }
+void SendToPrinter(void*, std::string_view bytes) { PrinterSend(bytes); }
+void ClosePrinter(void*) { PrinterClose(); }
+constexpr PrintJobRoute ThePrintersRoute = {nullptr, OpenPrinter, SendToPrinter, ClosePrinter};
+
+PrintJobRoute route = ThePrintersRoute;
 }  // namespace
 
 PrinterSink ThePrinter;
@@ -34,21 +39,23 @@ void PrinterBlankControlCharacters(std::size_t from) {
 void PrinterStatementWritten() {
   if (ThePrinter.held.empty()) return;
   if (!ThePrinter.jobStarted) {
-    route.open();
+    route.open(route.job);
     ThePrinter.jobStarted = true;
   }
   if (ThePrinter.held.size() >= LargeBuffer) FlushPrinter();
 }
 
 void FlushPrinter() {
-  route.send(ThePrinter.held);
+  route.send(route.job, ThePrinter.held);
   ThePrinter.held.clear();
 }
 
 void EndPrintJob() {
   FlushPrinter();
-  route.close();
+  route.close(route.job);
   ThePrinter.jobStarted = false;
 }
 
 void RoutePrintJobs(const PrintJobRoute& newRoute) { route = newRoute; }
+
+void RoutePrintJobsToThePrinter() { route = ThePrintersRoute; }

@@ -32,10 +32,14 @@ void EndPrintJob();
 
 // Where the jobs go: the platform's printer (PrinterOpen, PrinterSend,
 // PrinterClose of platform/printer.h) unless a front end routes them to
-// another typesetter of the job (a PDF of its pages).
+// another typesetter of the job (a PDF of its pages), whose state `job`
+// each step is given.
 struct PrintJobRoute {
-  void (*open)();
-  void (*send)(std::string_view bytes);
-  void (*close)();
+  void* job = nullptr;
+  void (*open)(void* job) = nullptr;
+  void (*send)(void* job, std::string_view bytes) = nullptr;
+  void (*close)(void* job) = nullptr;
 };
 void RoutePrintJobs(const PrintJobRoute& route);
+// The jobs back to the platform's printer.
+void RoutePrintJobsToThePrinter();

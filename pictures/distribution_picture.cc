@@ -105,12 +105,12 @@ void DrawBars(cairo_t* cr, const DistributionPicture& picture) {
   const double y0 = FrequencyToY(0, picture.top);
   for (const DistributionBar& bar : picture.bars) {
     const double left = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
-    if (bar.original > 0) {
-      const double y = FrequencyToY(bar.original, picture.top);
+    if (bar.originalFrequency > 0) {
+      const double y = FrequencyToY(bar.originalFrequency, picture.top);
       FillBox(cr, left, y, half, y0 - y, OriginalBarColour);
     }
-    if (bar.revised > 0) {
-      const double y = FrequencyToY(bar.revised, picture.top);
+    if (bar.revisedFrequency > 0) {
+      const double y = FrequencyToY(bar.revisedFrequency, picture.top);
       FillBox(cr, left + half, y, half, y0 - y, bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
     }
   }
@@ -197,7 +197,7 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
                                             const PassContext& pass) {
   DistributionPicture picture;
   picture.labNumber = record.field[1];
-  picture.title = record.field[1] + "    " + analysis.verbalEquivalent + "    " + MethodRowOf(pass.ExType).resultWord;
+  picture.title = record.field[1] + "    " + analysis.verbalEquivalent + "    " + MethodRowOf(pass.method).resultWord;
   const SizeTable& table = analysis.table;
   const int finest = analysis.raise.finestNonZeroClass;
   double cumulative = 0, largest = 0;
@@ -205,13 +205,13 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
     DistributionBar bar;
     bar.classIndex = i;
     bar.phi = i - 6;
-    bar.original = table.FREQ[i];
-    bar.revised = table.RevisedFrequency[i];
-    bar.filled = i > finest && bar.revised > 0;
-    bar.raised = analysis.raise.changed && i == pass.smallest.K;
-    cumulative += bar.revised;
+    bar.originalFrequency = OriginalFrequency(analysis, i);
+    bar.revisedFrequency = table.RevisedFrequency[i];
+    bar.filled = i > finest && bar.revisedFrequency > 0;
+    bar.raised = analysis.raise.raisedClass == i;
+    cumulative += bar.revisedFrequency;
     bar.cumulative = cumulative;
-    largest = std::fmax(largest, std::fmax(bar.original, bar.revised));
+    largest = std::fmax(largest, std::fmax(bar.originalFrequency, bar.revisedFrequency));
     picture.bars.push_back(bar);
   }
   const double step = FrequencyAxisStep(largest);

@@ -19,8 +19,8 @@ constexpr int PictureLastClass = 19;
 struct DistributionBar {
   int classIndex = 0;     // 1 to 19
   double phi = 0;         // the class's phi, its fine end
-  double original = 0;    // FREQ, percent
-  double revised = 0;     // RevisedFrequency, percent
+  double originalFrequency = 0;  // percent, as the record gives it
+  double revisedFrequency = 0;   // percent, after the extrapolation
   bool filled = false;    // beyond the finest non-zero class, given material by the extension
   bool raised = false;    // the smallest measurable class, raised for its undetected share
   double cumulative = 0;  // the revised percent up to this class's fine end
@@ -35,7 +35,8 @@ struct DistributionPicture {
   std::string smallestLabel;   // "0.8 µm"
 };
 
-// The picture of an analysed record, computed from its analysis alone.
+// The picture of an analysed record, computed from its analysis and the
+// pass's method and smallest measured size alone.
 DistributionPicture MakeDistributionPicture(const SampleRecord& record, const RecordAnalysis& analysis,
                                             const PassContext& pass);
 // A size as the axis shows it: "32 mm", "1 mm", "500 µm", "62.5 µm", "0.98 µm".

@@ -1,35 +1,20 @@
-// The pictures of a run: a file per accepted record, a diagram per pass.
+// The pictures of a run: each drawn on a canvas and written to a new file.
 #include "pictures/pass_pictures.h"
 
 #include "drawing/picture_file.h"
-#include "pictures/distribution_picture.h"
-#include "pictures/ternary_diagram.h"
 #include "platform/program_stop.h"
 
-bool PicturesWanted = false;
-
 namespace {
-std::string directory;
-PictureFormat format = PictureFormat::Svg;
-TernaryDiagram diagram;
-
-void WriteNew(const std::string& name, const std::string& bytes) {
-  if (bytes.empty()) StopProgram("Picture " + directory + "/" + name + ": cairo could not draw it", 1);
-  WriteNewPictureFile(directory, name, PictureFormatWord(format), bytes);
+void WriteNew(const RunPictures& pictures, const std::string& name, const std::string& bytes) {
+  if (bytes.empty()) StopProgram("Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
+  WriteNewPictureFile(pictures.directory, name, PictureFormatWord(pictures.format), bytes);
 }
 }  // namespace
 
-void PicturesStart(const std::string& newDirectory, PictureFormat newFormat) {
-  directory = newDirectory;
-  format = newFormat;
-  PicturesWanted = true;
-}
-
-std::string DistributionPictureFile(const SampleRecord& record, const RecordAnalysis& analysis,
-                                    const PassContext& pass, PictureFormat format) {
+std::string DistributionPictureFile(const DistributionPicture& picture, PictureFormat format) {
   Canvas canvas;
   CanvasStart(canvas, format, DistributionWidth, DistributionHeight);
-  DrawDistributionPicture(canvas.cr, MakeDistributionPicture(record, analysis, pass));
+  DrawDistributionPicture(canvas.cr, picture);
   return CanvasFinish(canvas);
 }
 
@@ -42,15 +27,10 @@ std::string TernaryDiagramFile(const TernaryDiagram& diagram, PictureFormat form
   return bytes;
 }
 
-void RecordPictures(const SampleRecord& record, const RecordAnalysis& analysis, const PassContext& pass) {
-  WriteNew(SafeFileName(record.field[1]), DistributionPictureFile(record, analysis, pass, format));
-  const ClassPercentages& p = analysis.percentages;
-  NoteTernaryRecord(diagram, record.field[1], p.gravel, p.sand, p.silt, p.clay, analysis.classCode);
+void WriteDistributionPicture(const RunPictures& pictures, const DistributionPicture& picture) {
+  WriteNew(pictures, SafeFileName(picture.labNumber), DistributionPictureFile(picture, pictures.format));
 }
 
-void PassPicturesEnd(const std::string& name, const std::string& sampleFile) {
-  diagram.title = "Sand, silt and clay of " + sampleFile + " (" + std::to_string(diagram.records) +
-                  (diagram.records == 1 ? " record)" : " records)");
-  WriteNew(name, TernaryDiagramFile(diagram, format));
-  diagram = TernaryDiagram();
+void WriteTernaryDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram) {
+  WriteNew(pictures, name, TernaryDiagramFile(diagram, pictures.format));
 }

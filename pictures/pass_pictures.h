@@ -4,25 +4,22 @@
 #pragma once
 #include <string>
 
-#include "analysis/pass_context.h"
-#include "analysis/record_analysis.h"
 #include "drawing/canvas.h"
+#include "pictures/distribution_picture.h"
+#include "pictures/ternary_diagram.h"
 
-// Set by PicturesStart; without it nothing of the pictures runs per record.
-extern bool PicturesWanted;
+// Where a run's pictures go; an empty directory: no pictures.
+struct RunPictures {
+  std::string directory;  // checked by the caller (PictureDirectoryProblem)
+  PictureFormat format = PictureFormat::Svg;
+};
 
-// The pictures go to DIRECTORY (which the caller has checked) in FORMAT.
-void PicturesStart(const std::string& directory, PictureFormat format);
 // The distribution picture of an accepted record, DIRECTORY/LABNUMBER.EXT
-// (the lab number made safe, a repeated one given -2, -3, ...), and its dot
-// of the pass's ternary diagram.
-void RecordPictures(const SampleRecord& record, const RecordAnalysis& analysis, const PassContext& pass);
-// The pass's ternary diagram, DIRECTORY/NAME.EXT (never replacing a file),
-// titled with `sampleFile`; the next pass starts a diagram of its own.
-void PassPicturesEnd(const std::string& name, const std::string& sampleFile);
+// (the lab number made safe, a repeated one given -2, -3, ...).
+void WriteDistributionPicture(const RunPictures& pictures, const DistributionPicture& picture);
+// A pass's ternary diagram, DIRECTORY/NAME.EXT (never replacing a file).
+void WriteTernaryDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram);
 
 // The bytes of a distribution picture and of a ternary diagram in a format.
-std::string DistributionPictureFile(const SampleRecord& record, const RecordAnalysis& analysis,
-                                    const PassContext& pass, PictureFormat format);
-struct TernaryDiagram;
+std::string DistributionPictureFile(const DistributionPicture& picture, PictureFormat format);
 std::string TernaryDiagramFile(const TernaryDiagram& diagram, PictureFormat format);

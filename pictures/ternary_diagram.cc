@@ -108,7 +108,7 @@ void DrawFields(cairo_t* cr, const std::vector<TernaryField>& fields) {
       const TernaryShares middle = Between(p, q, 0.5);
       const TernaryShares beyond = Between(centre, middle, 1.02);
       const bool outside = beyond.sand < 0 || beyond.silt < 0 || beyond.clay < 0;
-      if (!outside && KOLVAN(0, beyond.sand, beyond.silt, beyond.clay) == field.classCode) continue;
+      if (!outside && ClassifyTexture({0, beyond.sand, beyond.silt, beyond.clay}) == field.classCode) continue;
       MoveTo(cr, p, true);
       MoveTo(cr, q, false);
       cairo_stroke(cr);
@@ -213,7 +213,7 @@ std::vector<TernaryField> TernaryFields() {
   std::vector<TernaryField> fields;
   for (auto& piece : pieces) {
     const TernaryShares centre = Centre(piece);
-    fields.push_back({KOLVAN(0, centre.sand, centre.silt, centre.clay), std::move(piece)});
+    fields.push_back({ClassifyTexture({0, centre.sand, centre.silt, centre.clay}), std::move(piece)});
   }
   return fields;
 }
@@ -234,8 +234,10 @@ bool FieldHolds(const TernaryField& field, const TernaryShares& point, double sl
   return positive == 0 || negative == 0;
 }
 
-void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, double gravel, double sand,
-                       double silt, double clay, int16_t classCode) {
+void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, const ClassPercentages& percentages,
+                       int16_t classCode, long row) {
+  const double gravel = percentages.gravel, sand = percentages.sand, silt = percentages.silt,
+               clay = percentages.clay;
   ++diagram.records;
   if (gravel >= GravellyShare) ++diagram.gravelly;
   if (diagram.dots.size() >= MostDotsDrawn) return;
@@ -246,6 +248,7 @@ void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, do
   dot.gravel = gravel;
   dot.classCode = classCode;
   dot.labNumber = labNumber;
+  dot.row = row;
   diagram.dots.push_back(std::move(dot));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "classification/class_percentages.h"
 #include "drawing/canvas.h"
 
 // A point of the triangle, percent; sand + silt + clay = 100.
@@ -40,6 +41,7 @@ struct TernaryDot {
   double gravel = 0;     // percent
   int16_t classCode = 0;
   std::string labNumber;
+  long row = 0;          // the record's place among the pass's accepted records, from 1
 };
 struct TernaryDiagram {
   std::string title;
@@ -47,9 +49,11 @@ struct TernaryDiagram {
   long records = 0;  // every record noted, drawn or not
   long gravelly = 0;  // of them with GravellyShare of gravel or more
 };
-// Notes a record's class percentages and class.
-void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, double gravel, double sand,
-                       double silt, double clay, int16_t classCode);
+// Notes the `row`th accepted record of the pass: its class percentages and
+// class. A record whose shares do not add up to a finite positive total is
+// counted but has no dot.
+void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, const ClassPercentages& percentages,
+                       int16_t classCode, long row);
 
 // The colour of a class's dots; its field is the same colour, light.
 Colour ClassColour(int16_t classCode);

@@ -12,8 +12,8 @@
 void PrinterSetDestination(const std::string& destination);
 // Checks, before the pass changes any file, that its job can be started:
 // a file destination opens for appending (one that does not exist yet is
-// made, empty, so that it can be told apart from the pass's other files),
-// and is not the open sample file; a command is found: `lp` on the search
+// made, empty, so that it can be told apart from the pass's other files);
+// a command is found: `lp` on the search
 // path, or the shell that runs "|command". Stops as a failed job does, with
 // "Printer DEST: reason"; starts no job.
 void PrinterCheck();

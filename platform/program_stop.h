@@ -1,27 +1,34 @@
 // Ending the program: every way out closes the files, ends the print job and
 // restores the terminal first.
 #pragma once
+#include <string>
 #include <string_view>
 
 // Stops with a failure: the message is shown on the screen as a line of its
 // own and on standard error; exit status `status` (non-zero). Inside a
-// record (SetStopPlace) the line on standard error names it, and is written
+// record (SetRunToEnd) the line on standard error names it, and is written
 // even when standard error is the screen's terminal; outside one the message
 // goes there only when standard error is not the screen's terminal.
 [[noreturn]] void StopProgram(std::string_view message, int status = 1);
 // The same stop after the screen has shown the message in a report of its
 // own (the misplaced end marker's): only standard error gets it; status 1.
 [[noreturn]] void StopProgramAfterReport(std::string_view message);
-// The front end's record in hand: `place` gives the line standard error
-// shows for a stop's message, "FILE:LINE: LABNUMBER: message", or "" when
-// no record is in hand. Null (the start) names no record.
-void SetStopPlace(std::string (*place)(std::string_view message));
 // Ends the program after output the caller has already shown.
 [[noreturn]] void EndProgram(int status);
-// The report page's end, run once as the program ends, first of its steps:
-// with the stop's message, or "" for an end without one (the operator
-// quit). Null (the start): no page to end.
-void SetStopReport(void (*endReport)(std::string_view message));
+// The run in hand, which a stop asks to name its record and to end its own
+// files (its page, its pictures). The platform knows nothing of what a run
+// holds: the front end's pass runner hands over the run with the two steps.
+struct RunToEnd {
+  void* run = nullptr;
+  // The line standard error shows for a stop's message, "FILE:LINE:
+  // LABNUMBER: message", or "" when no record is in hand.
+  std::string (*recordLine)(void* run, std::string_view message) = nullptr;
+  // Ends the run's files, first of the stop's steps, with the stop's message
+  // ("" for an end without one: the operator quit).
+  void (*endFiles)(void* run, std::string_view message) = nullptr;
+};
+// Hands over the run; a RunToEnd{} (the start) has nothing to name or end.
+void SetRunToEnd(const RunToEnd& run);
 
 // The screen's, the printer's and the result file's bytes are held by the
 // output layer above this one, and only it knows the screen's column; a

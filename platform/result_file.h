@@ -7,8 +7,8 @@
 
 // Creates (or replaces) the file named in DOS form. An existing file whose
 // name matches without regard to case is the one replaced.
-// The open sample file is never replaced: the program stops with
-// "Output file would overwrite the data file being read". The file holds an
+// The caller has held the name against the run's other files (the open
+// sample file above all). The file holds an
 // exclusive advisory lock (flock), taken before it is cut to nothing; when
 // another run holds it (as its sample file or its result file) the program
 // stops with "File is in use by another run" and the file is left as it was.

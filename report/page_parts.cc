@@ -53,8 +53,8 @@ std::string RunRow(const SectionSummary& s, int section) {
   row += s.hasSection ? "<a href=\"#s" + std::to_string(section) + "\">" + HtmlText(s.sampleFile) + "</a>"
                       : HtmlText(s.sampleFile);
   row += "</td>" + Cell(Text(s.method));
-  row += NumberCell(s.smallest.SmallestDiameter, 2) + NumberCell(s.smallest.SmallestSizePhi, 2) +
-         "<td class=\"n\">" + std::to_string(s.smallest.KPHI) + "</td>" + NumberCell(s.smallest.UndetectedPercent, 2);
+  row += NumberCell(s.smallestDiameter, 2) + NumberCell(s.smallestPhi, 2) + "<td class=\"n\">" +
+         std::to_string(s.raisedClassPhi) + "</td>" + NumberCell(s.undetectedPercent, 2);
   row += "<td class=\"n\">" + std::to_string(s.read) + "</td><td class=\"n\">" + std::to_string(s.written) +
          "</td><td class=\"n\">" + std::to_string(s.rejected) + "</td>";
   row += s.stop.empty() ? "<td>read to its end</td>" : "<td class=\"stop\">" + HtmlTrimmedText(s.stop) + "</td>";
@@ -191,11 +191,10 @@ std::string TernaryPart(int section, const TernaryDiagram& diagram) {
     own.replace(width, heightEnd + 1 - width, "role=\"img\" aria-label=\"ternary diagram\"");
   }
   own += "<g class=\"dots\">";
-  long row = 0;
   for (const TernaryDot& dot : diagram.dots) {
     double x, y;
     TernaryPosition(dot.shares, x, y);
-    own += "<a href=\"#" + Id(section, 'r', ++row) + "\"><circle cx=\"" + Fixed(x, 2) + "\" cy=\"" + Fixed(y, 2) +
+    own += "<a href=\"#" + Id(section, 'r', dot.row) + "\"><circle cx=\"" + Fixed(x, 2) + "\" cy=\"" + Fixed(y, 2) +
            "\" r=\"5\"><title>" + HtmlText(dot.labNumber) + " " + Text(ClassName(dot.classCode)) +
            "</title></circle></a>";
   }
@@ -230,8 +229,8 @@ std::string RejectedListEnd(long entries) { return entries == 0 ? "" : "</tbody>
 
 std::string SectionEnd() { return "</section>\n"; }
 
-std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis,
-                      const GraphicStatistics& graphic) {
+std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis) {
+  const GraphicStatistics& graphic = analysis.graphic;
   const ClassPercentages& p = analysis.percentages;
   const GrainSizeStatistics& m = analysis.statistics;
   const bool changed = RecordedClassDiffers(record.field[21], analysis.verbalEquivalent);
@@ -286,7 +285,7 @@ std::string SampleDetail(int section, long row, const DistributionPicture& pictu
     const bool marked = bar.filled || bar.raised;
     content += marked ? "<tr class=\"filled\">" : "<tr>";
     content += "<td class=\"n\">" + std::to_string(static_cast<int>(bar.phi)) + "</td>" + Cell(SizeOfPhi(bar.phi)) +
-               NumberCell(bar.original) + NumberCell(bar.revised) + NumberCell(bar.cumulative);
+               NumberCell(bar.originalFrequency) + NumberCell(bar.revisedFrequency) + NumberCell(bar.cumulative);
     content += Cell(bar.raised ? "raised" : bar.filled ? "filled" : "");
     content += "</tr>\n";
   }
@@ -318,8 +317,8 @@ std::string DistributionSvg(const DistributionPicture& picture) {
       svg += std::string("<rect class=\"") + css + "\" x=\"" + Point(x0) + "\" y=\"" + Point(y) + "\" width=\"" +
              Point(half) + "\" height=\"" + Point(bottom - y) + "\"/>";
     };
-    if (bar.original > 0) box("orig", x, bar.original);
-    if (bar.revised > 0) box(bar.filled || bar.raised ? "mark" : "rev", x + half, bar.revised);
+    if (bar.originalFrequency > 0) box("orig", x, bar.originalFrequency);
+    if (bar.revisedFrequency > 0) box(bar.filled || bar.raised ? "mark" : "rev", x + half, bar.revisedFrequency);
   }
   const double plotTop = FrequencyToY(1, 1);
   std::string curve = "M" + Point(left) + " " + Point(bottom);

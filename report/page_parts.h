@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/pass_context.h"
 #include "analysis/record_analysis.h"
 #include "classification/graphic_statistics.h"
 #include "pictures/distribution_picture.h"
@@ -19,7 +18,10 @@
 struct SectionSummary {
   std::string sampleFile;
   const char* method = "";         // the method's result word, MEAN_L_E
-  SmallestMeasurableClass smallest;
+  double smallestDiameter = 0;     // microns
+  double smallestPhi = 0;
+  int raisedClassPhi = 0;          // the class whose undetected share is added
+  double undetectedPercent = 0;
   long read = 0;                   // records read whole
   long written = 0;                // result lines written
   long rejected = 0;               // records the size table's checks rejected
@@ -53,9 +55,8 @@ std::string RejectedListStart(int section, long entries);
 std::string RejectedListEnd(long entries);
 std::string SectionEnd();
 
-// The row of an accepted record.
-std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis,
-                      const GraphicStatistics& graphic);
+// The row of an accepted record (its analysis with the graphic statistics).
+std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis);
 // An entry of the rejected list: the lab number (may be empty), the line the
 // record begins on, the reason; a stopped record is marked as one.
 std::string RejectedEntry(const std::string& labNumber, long line, std::string_view reason, bool stopped);

@@ -80,7 +80,7 @@ void WriteResultHeader() {
   }
 }
 
-bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType) {
+bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method) {
   const ClassPercentages& percentages = analysis.percentages;
   const GrainSizeStatistics& statistics = analysis.statistics;
   const SizeTable& table = analysis.table;
@@ -104,7 +104,7 @@ bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis,
   PrintPicture(OutputChannel::ResultFile, SharesPicture, shares, 4, false);
   WriteTextItem(analysis.verbalEquivalent);
   PrintPicture(OutputChannel::ResultFile, MeasuresPicture, measures, 5, false);
-  WriteOwnWordItem(MethodRowOf(ExType).resultWord);
+  WriteOwnWordItem(MethodRowOf(method).resultWord);
   PrintPicture(OutputChannel::ResultFile, FrequenciesPicture, frequencies, FinestWrittenClass, false);
   PrintText(OutputChannel::ResultFile, "$");
   return true;

@@ -15,4 +15,4 @@ void WriteResultHeader();
 // record is read. False, with nothing written, when a value is not a finite
 // number (the stages before guarantee finite values; the program then stops
 // with ResultNotFiniteText).
-bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType);
+bool WriteResultLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method);

@@ -8,8 +8,6 @@
 
 #include "classification/graphic_statistics.h"
 #include "platform/line_file.h"
-#include "platform/program_stop.h"
-#include "platform/sample_file.h"
 #include "results/field_text.h"
 
 const char StatisticsHeader[] =
@@ -41,12 +39,12 @@ void AppendFourDecimals(std::string& line, double value) {
 }
 
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
-                          ExtrapolationMethod ExType) {
-  const GraphicStatistics graphic = ComputeGraphicStatistics(analysis.curve);
+                          ExtrapolationMethod method) {
+  const GraphicStatistics& graphic = analysis.graphic;
   const GrainSizeStatistics& moments = analysis.statistics;
   AppendFieldText(line, record.field[1]);
   line += ',';
-  line += MethodRowOf(ExType).resultWord;
+  line += MethodRowOf(method).resultWord;
   for (const std::optional<double>& phi : graphic.phi) AppendNumberField(line, phi);
   AppendNumberField(line, graphic.d10);
   AppendNumberField(line, graphic.d50);
@@ -66,8 +64,6 @@ void AppendStatisticsLine(std::string& line, const SampleRecord& record, const R
 }
 
 void StatisticsFileForPass(const std::string& path) {
-  // Replacing the sample file would destroy the records being read.
-  if (SampleFileIsAt(path)) StopProgram(StatisticsOverSampleFileText);
   if (LineFileIsOpen()) return;
   LineFileCreate(path);
   LineFileWrite(StatisticsHeader);
@@ -75,13 +71,11 @@ void StatisticsFileForPass(const std::string& path) {
   LineFileFlush();
 }
 
-void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType) {
+void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method) {
   static std::string line;
   line.clear();
-  AppendStatisticsLine(line, record, analysis, ExType);
+  AppendStatisticsLine(line, record, analysis, method);
   line += LineEnd;
   LineFileWrite(line);
   LineFileFlush();
 }
-
-bool StatisticsFileIsAt(const std::string& path) { return LineFileIsAt(path); }

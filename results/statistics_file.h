@@ -8,12 +8,6 @@
 #include "extrapolation/method.h"
 #include "samples/sample_record.h"
 
-// The stops' messages for a file that would destroy another.
-inline constexpr char StatisticsOverSampleFileText[] =
-    "Statistics file would overwrite the data file being read";
-inline constexpr char ResultOverStatisticsFileText[] =
-    "Output file would overwrite the statistics file";
-
 // The header line of 26 titles, without its line end.
 extern const char StatisticsHeader[];
 
@@ -22,19 +16,16 @@ extern const char StatisticsHeader[];
 void AppendFourDecimals(std::string& line, double value);
 // Appends the line of an analysed record, without its line end: the
 // laboratory number (commas and line ends as blanks), the method's result
-// word, the graphic statistics of its curve (a value that cannot be formed
-// is an empty field) and its moment measures.
+// word, the graphic statistics of its analysis (which must have them; a
+// value that cannot be formed is an empty field) and its moment measures.
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
-                          ExtrapolationMethod ExType);
+                          ExtrapolationMethod method);
 
-// Readies the statistics file at `path` (a name of this system) for a pass
-// whose sample file is open: the first call creates or replaces it and
-// writes its header, later calls keep it open for the pass to append to.
-// Stops with StatisticsOverSampleFileText, before anything is created, when
-// the open sample file is at `path`.
+// Readies the statistics file at `path` (a name of this system, which the
+// caller has held against the run's other files) for a pass: the first call
+// creates or replaces it and writes its header, later calls keep it open
+// for the pass to append to.
 void StatisticsFileForPass(const std::string& path);
 // Writes the line of an analysed record to the statistics file and writes
 // it out, so the line is whole before the next record is read.
-void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod ExType);
-// True when `path` (a name of this system) is the open statistics file.
-bool StatisticsFileIsAt(const std::string& path);
+void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method);

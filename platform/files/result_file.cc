@@ -17,11 +17,8 @@
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/program_stop.h"
-#include "platform/sample_file.h"
 
 namespace {
-constexpr char OverSampleFileText[] = "Output file would overwrite the data file being read";
-
 struct ResultFileState {
   bool open = false;
   int descriptor = -1;
@@ -83,8 +80,6 @@ void ResultFileCreate(std::string_view dosName) {
   signal(SIGXFSZ, SIG_IGN);
   ResolvedName name = ResolveDosName(dosName, false);
   if (!name.ok) StopProgram(name.error);
-  // Replacing the sample file would destroy the records being read.
-  if (SampleFileIsAt(name.path)) StopProgram(OverSampleFileText);
   int descriptor;
   do {
     descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);

@@ -17,7 +17,6 @@
 
 #include "platform/descriptor_write.h"
 #include "platform/program_stop.h"
-#include "platform/sample_file.h"
 
 namespace {
 std::string destination;  // as given; empty is `lp`
@@ -102,18 +101,12 @@ void StartCommand() {
   }
 }
 
-void RefuseTheSampleFile() {
-  // Appending to the sample file would change the records being read.
-  if (SampleFileIsAt(destination)) PrinterFailed("it is the data file being read");
-}
-
 void Open() {
   if (IsCommand()) {
     StartCommand();
     return;
   }
   signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
-  RefuseTheSampleFile();
   printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (printerFd < 0) PrinterFailed(std::strerror(errno));
 }
@@ -182,7 +175,6 @@ void PrinterCheck() {
     if (const int error = FindProgram(CommandProgram())) PrinterFailed(CannotRunText(error));
     return;
   }
-  RefuseTheSampleFile();
   const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) PrinterFailed(std::strerror(errno));
   close(fd);

@@ -21,9 +21,8 @@ namespace {
 int nextStep = 0;
 int depth = 0;
 HeldOutput held{};
-std::string (*stopPlace)(std::string_view message) = nullptr;
-void (*stopReport)(std::string_view message) = nullptr;
-std::string stopMessage;  // the stop's message for the report page
+RunToEnd runInHand{};
+std::string stopMessage;  // the stop's message for the run's files
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -48,7 +47,7 @@ void WriteToStandardError(std::string_view message) {
   while (nextStep < 6) {
     switch (nextStep++) {
       case 0:
-        if (stopReport) stopReport(stopMessage);
+        if (runInHand.endFiles) runInHand.endFiles(runInHand.run, stopMessage);
         break;
       case 1:
         if (held.sendResultLines) held.sendResultLines();
@@ -77,7 +76,7 @@ void WriteToStandardError(std::string_view message) {
 // is, so that the record can be found; else the message alone where the
 // screen does not show it already.
 void SayStopOnStandardError(std::string_view message) {
-  const std::string named = stopPlace ? stopPlace(message) : "";
+  const std::string named = runInHand.recordLine ? runInHand.recordLine(runInHand.run, message) : "";
   if (!named.empty()) {
     WriteToStandardError(named);
   } else if (!held.shownOnStandardError && !StandardErrorIsTheScreen()) {
@@ -87,8 +86,7 @@ void SayStopOnStandardError(std::string_view message) {
 }  // namespace
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
-void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
-void SetStopReport(void (*endReport)(std::string_view message)) { stopReport = endReport; }
+void SetRunToEnd(const RunToEnd& run) { runInHand = run; }
 
 void StopProgram(std::string_view message, int status) {
   if (stopMessage.empty()) stopMessage = message;

@@ -15,7 +15,7 @@ inline const std::string WorkedLine =
 // A pass of the method at that diameter.
 inline PassContext WorkedPass(ExtrapolationMethod method) {
   PassContext pass;
-  pass.ExType = method;
+  pass.method = method;
   pass.smallest = DeriveSmallestMeasurableClass(0.84720575);
   return pass;
 }
@@ -24,5 +24,5 @@ inline PassContext WorkedPass(ExtrapolationMethod method) {
 struct Worked {
   SampleRecord record = RecordOf(WorkedLine);
   PassContext pass = WorkedPass(ExtrapolationMethod::Linear);
-  RecordAnalysis analysis = AnalyseRecord(record, pass);
+  RecordAnalysis analysis = AnalyseRecord(record, pass, true);
 };

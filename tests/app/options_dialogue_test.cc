@@ -20,7 +20,7 @@ std::string RunOptions(std::initializer_list<std::string> answers) {
   return FakeScreenTrimmed();
 }
 
-double MethodCode() { return MethodRowOf(Pass.ExType).code; }
+double MethodCode() { return MethodRowOf(Pass.method).code; }
 
 const char DialogueHead[] =
     "[clear]\n"

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/program_stop.h"
 #include "platform/sample_file.h"
 #include "samples/record_reader.h"
 #include "tests/samples/sample_lines.h"
@@ -60,7 +61,7 @@ TEST_F(RecordLoopTest, NextRecordStartsAfterTheEmptyItems) {
     SampleFileOpenBytes(ExampleLine + c.after);
     ReadWholeRecord();
     std::string firstField = "AHE001";
-    EXPECT_EQ(NextRecordStart(firstField), c.found) << c.label;
+    EXPECT_EQ(ReadNextFirstField(firstField) == NextRecord::Found, c.found) << c.label;
     if (c.found) {
       EXPECT_EQ(firstField, c.firstField) << c.label;
       EXPECT_EQ(ReadItem().value_or("no item"), c.rest) << c.label;
@@ -83,7 +84,7 @@ TEST_F(RecordLoopTest, NextRecordStartsAcrossTheEdgeOfAReadBlock) {
                                 std::to_string(between.size()) + " + the tail";
       ReadWholeRecord();
       std::string firstField;
-      EXPECT_TRUE(NextRecordStart(firstField)) << label;
+      EXPECT_TRUE(ReadNextFirstField(firstField) == NextRecord::Found) << label;
       EXPECT_EQ(firstField, "AHE002") << label;
       EXPECT_EQ(ReadItem().value_or("no item"), "F10") << label;
       SampleFileClose();
@@ -107,9 +108,10 @@ PassContext TestPass(bool pause, bool printed) {
 std::optional<ProgramStopped> ProcessLine(const PassContext& pass, const std::string& line) {
   const std::size_t comma = line.find(',');
   SampleFileOpenBytes(line.substr(comma + 1) + "\r\n");
-  RecordRoom room;
+  ::Run run;
   try {
-    ProcessRecord(pass, line.substr(0, comma), room);
+    StartPass(run, pass, "S.PG", "ternary");
+    RunRecords(run, pass, line.substr(0, comma), 1, DialogueHooks);
   } catch (const ProgramStopped& stop) {
     return stop;
   }
@@ -180,11 +182,14 @@ TEST_F(RecordLoopTest, RecordThatCannotBeReadEndsTheProgramNamingIt) {
     pass.files.DataFileName = "S.PG";
     SampleFileOpenBytes(ExampleLine.substr(7) + "\r\n" + c.after);
     std::optional<ProgramStopped> stop;
+    ::Run run;
+    HandRunToTheStop(run);
     try {
-      RecordLoop(pass, "AHE001", 1);
+      RecordLoop(run, pass, "AHE001", 1);
     } catch (const ProgramStopped& stopped) {
       stop = stopped;
     }
+    SetRunToEnd({});
     ASSERT_TRUE(stop.has_value()) << c.label;
     EXPECT_EQ(stop->status, 1) << c.label;
     EXPECT_EQ(stop->place, c.place) << c.label;

@@ -24,15 +24,15 @@ TEST(BatchOptions, BothFormsOfEveryOption) {
                                 "--printer=|cat", "--statistics=st.csv", "--quiet", "a.pg", "b.pg"});
   for (const BatchOptions* options : {&a, &b}) {
     EXPECT_EQ(options->error, "");
-    EXPECT_EQ(options->method, ExtrapolationMethod::Linear);
+    EXPECT_EQ(options->shared.method, ExtrapolationMethod::Linear);
     EXPECT_EQ(options->diameter, 0.5);
     EXPECT_TRUE(options->diameterIsNormal);
     EXPECT_EQ(options->from, "AHE030") << "the search compares in upper case";
     EXPECT_FALSE(options->from.empty());
     EXPECT_EQ(options->output, "-");
     EXPECT_TRUE(options->printed) << "a printer implies printed output";
-    EXPECT_EQ(options->printer, "|cat");
-    EXPECT_EQ(options->statistics, "st.csv");
+    EXPECT_EQ(options->shared.printer, "|cat");
+    EXPECT_EQ(options->shared.statistics, "st.csv");
     EXPECT_TRUE(options->quiet);
     EXPECT_EQ(options->sampleFiles, (std::vector<std::string>{"a.pg", "b.pg"}));
   }
@@ -63,6 +63,24 @@ TEST(BatchOptions, DiameterAsTheDialogueTakesIt) {
   }
 }
 
+// The method's word or the dialogue's answer letter, in any case.
+TEST(BatchOptions, MethodByItsWordOrItsLetterInAnyCase) {
+  const struct {
+    const char* name;
+    ExtrapolationMethod method;
+  } cases[] = {
+      {"linear", ExtrapolationMethod::Linear},       {"LINEAR", ExtrapolationMethod::Linear},
+      {"L", ExtrapolationMethod::Linear},            {"l", ExtrapolationMethod::Linear},
+      {"Exponential", ExtrapolationMethod::Exponential}, {"e", ExtrapolationMethod::Exponential},
+      {"mean", ExtrapolationMethod::Mean},           {"M", ExtrapolationMethod::Mean},
+  };
+  for (const auto& c : cases) {
+    const BatchOptions options = Parse({"--method", c.name, "--diameter", "0.8", "s.pg"});
+    EXPECT_EQ(options.error, "") << c.name;
+    EXPECT_EQ(options.shared.method, c.method) << c.name;
+  }
+}
+
 TEST(BatchOptions, ErrorsSayWhatIsWrong) {
   const struct {
     std::vector<std::string> arguments;
@@ -70,7 +88,8 @@ TEST(BatchOptions, ErrorsSayWhatIsWrong) {
   } cases[] = {
       {{"--diameter", "0.8", "s.pg"}, "--method is needed (linear, exponential or mean)"},
       {{"--method", "mean", "s.pg"}, "--diameter is needed (the smallest measured diameter, microns)"},
-      {{"--method", "Linear", "--diameter", "0.8", "s.pg"}, "--method wants linear, exponential or mean, not 'Linear'"},
+      {{"--method", "lin", "--diameter", "0.8", "s.pg"}, "--method wants linear, exponential or mean, not 'lin'"},
+      {{"--method", "LE", "--diameter", "0.8", "s.pg"}, "--method wants linear, exponential or mean, not 'LE'"},
       {{"--method", "mean", "--diameter", "0.8"}, "no sample file named"},
       {{"--method", "mean", "--diameter", "0.8", "-", "s.pg"},
        "a sample file is read from a file, not from standard input"},
@@ -93,7 +112,7 @@ TEST(BatchOptions, EndOfOptionsAndHelp) {
 }
 
 TEST(BatchLines, SummaryAndProgress) {
-  FileCounts counts;
+  PassCounts counts;
   counts.read = 32;
   counts.written = 30;
   counts.rejected = 2;

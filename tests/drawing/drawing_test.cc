@@ -105,12 +105,13 @@ TEST(PrintedPages, APrintJobBecomesAPdfOfItsPages) {
   }
   const std::string directory = ScratchDirectory();
   const std::string stream = "GRAIN SIZE REPORT AHE001\r\n" + Lines(70, "line") + "\f" + "SECOND JOB PAGE\r\n\f";
-  PrintJobsToPdf(directory + "/printed.pdf");
+  PdfPrintJobs jobs;
+  PrintJobsToPdf(jobs, directory + "/printed.pdf");
   for (int job = 0; job < 2; ++job) {
     PrinterWritePrintable(stream);
     EndPrintJob();
   }
-  RoutePrintJobs({PrinterOpen, PrinterSend, PrinterClose});
+  RoutePrintJobsToThePrinter();
   for (const char* name : {"/printed.pdf", "/printed-2.pdf"}) {
     const std::string path = directory + name;
     EXPECT_NE(Output("pdfinfo " + path).find("Pages:           " + std::to_string(CountPrintedPages(stream))),

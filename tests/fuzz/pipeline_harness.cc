@@ -20,6 +20,8 @@
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "results/result_line.h"
+#include "samples/record_reader.h"
+#include "platform/program_stop.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -133,7 +135,7 @@ std::string WithoutNotFiniteWords(std::string_view sampleBytes) {
 PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_view sampleBytes) {
   FakeReset();
   PassContext pass;
-  pass.ExType = choices.method;
+  pass.method = choices.method;
   pass.smallest = DeriveSmallestMeasurableClass(choices.smallestDiameter);
   pass.PrintedOutput = true;
   pass.PauseEachRecord = false;
@@ -145,11 +147,12 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     ResetChannelColumn(OutputChannel::ResultFile);
     WriteResultHeader();
     std::string firstField;
-    RecordRoom room;
-    if (NextRecordStart(firstField)) {
-      do {
-        ProcessRecord(pass, firstField, room);
-      } while (NextRecordStart(firstField));
+    const NextRecord next = ReadNextFirstField(firstField);
+    if (next == NextRecord::PastEnd) StopProgram(PastEndText);
+    if (next == NextRecord::Found) {
+      Run run;
+      StartPass(run, pass, "FUZZ.PG", "ternary");
+      RunRecords(run, pass, firstField, 1, DialogueHooks);
     }
     SampleFileClose();
     ResultFileClose();

@@ -59,8 +59,8 @@ TEST(DistributionPicture, BarsOfTheWorkedSampleAndTheClassesTheExtrapolationMark
   for (const DistributionBar& bar : picture.bars) {
     const int i = bar.classIndex;
     EXPECT_EQ(bar.phi, i - 6);
-    EXPECT_EQ(bar.original, worked.analysis.table.FREQ[i]) << i;
-    EXPECT_EQ(bar.revised, worked.analysis.table.RevisedFrequency[i]) << i;
+    EXPECT_EQ(bar.originalFrequency, worked.analysis.table.FREQ[i]) << i;
+    EXPECT_EQ(bar.revisedFrequency, worked.analysis.table.RevisedFrequency[i]) << i;
     // Raised: 11 phi (class 17); filled: 12 and 13 phi; no other.
     EXPECT_EQ(bar.raised, i == 17) << i;
     EXPECT_EQ(bar.filled, i == 18 || i == 19) << i;
@@ -72,7 +72,7 @@ TEST(DistributionPicture, BarsOfTheWorkedSampleAndTheClassesTheExtrapolationMark
 TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
   const Worked worked;
   const DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
-  const std::string svg = DistributionPictureFile(worked.record, worked.analysis, worked.pass, PictureFormat::Svg);
+  const std::string svg = DistributionPictureFile(MakeDistributionPicture(worked.record, worked.analysis, worked.pass), PictureFormat::Svg);
   const double baseline = FrequencyToY(0, picture.top);
   std::vector<SvgBox> bars;
   for (const SvgBox& box : FilledPaths(svg)) {
@@ -84,7 +84,7 @@ TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
   std::size_t k = 0;
   for (const DistributionBar& bar : picture.bars) {
     for (const bool revised : {false, true}) {
-      const double value = revised ? bar.revised : bar.original;
+      const double value = revised ? bar.revisedFrequency : bar.originalFrequency;
       if (value <= 0) continue;
       ASSERT_LT(k, bars.size()) << "class " << bar.classIndex;
       const SvgBox& box = bars[k++];
@@ -103,7 +103,7 @@ TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
 
 TEST(DistributionPicture, PngIsOfTheStatedSize) {
   const Worked worked;
-  const std::string png = DistributionPictureFile(worked.record, worked.analysis, worked.pass, PictureFormat::Png);
+  const std::string png = DistributionPictureFile(MakeDistributionPicture(worked.record, worked.analysis, worked.pass), PictureFormat::Png);
   ASSERT_GT(png.size(), 24u);
   ASSERT_EQ(png.substr(1, 3), "PNG");
   ASSERT_EQ(png.substr(12, 4), "IHDR");

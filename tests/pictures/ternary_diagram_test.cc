@@ -79,9 +79,9 @@ TEST(TernaryDiagram, EveryClassOfTheTriangleHasAField) {
 // and named in the note.
 TEST(TernaryDiagram, DotsHaveTitlesAndGravellyRecordsAreNoted) {
   TernaryDiagram diagram;
-  NoteTernaryRecord(diagram, "AHE001", 0, 50, 25, 25, KOLVAN(0, 50, 25, 25));
-  NoteTernaryRecord(diagram, "A<&>", 0.001, 5, 80, 14.999, KOLVAN(0.001, 5, 80, 14.999));
-  NoteTernaryRecord(diagram, "AHE005", 16.5, 50, 20, 13.5, KOLVAN(16.5, 50, 20, 13.5));
+  NoteTernaryRecord(diagram, "AHE001", {0, 50, 25, 25}, KOLVAN(0, 50, 25, 25), 1);
+  NoteTernaryRecord(diagram, "A<&>", {0.001, 5, 80, 14.999}, KOLVAN(0.001, 5, 80, 14.999), 2);
+  NoteTernaryRecord(diagram, "AHE005", {16.5, 50, 20, 13.5}, KOLVAN(16.5, 50, 20, 13.5), 3);
   diagram.title = "three";
   const std::string svg = TernaryDiagramFile(diagram, PictureFormat::Svg);
   const std::regex title(R"(<circle [^>]*><title>([^<]*)</title></circle>)");
@@ -100,7 +100,7 @@ TEST(TernaryDiagram, DotsHaveTitlesAndGravellyRecordsAreNoted) {
 // Past MostDotsDrawn the records are counted, not kept, and the note says so.
 TEST(TernaryDiagram, ALongRunKeepsABoundedListAndSaysHowManyAreDrawn) {
   TernaryDiagram diagram;
-  for (std::size_t k = 0; k < MostDotsDrawn + 5; ++k) NoteTernaryRecord(diagram, "S", 0, 30, 40, 30, 12);
+  for (std::size_t k = 0; k < MostDotsDrawn + 5; ++k) NoteTernaryRecord(diagram, "S", {0, 30, 40, 30}, 12, 1);
   EXPECT_EQ(diagram.dots.size(), MostDotsDrawn);
   EXPECT_EQ(diagram.records, static_cast<long>(MostDotsDrawn + 5));
   const std::vector<std::string> note = TernaryNote(diagram);

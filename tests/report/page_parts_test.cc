@@ -13,7 +13,7 @@
 
 namespace {
 std::string RowOf(const Worked& worked, int section = 1, long row = 1) {
-  return SampleRow(section, row, worked.record, worked.analysis, ComputeGraphicStatistics(worked.analysis.curve));
+  return SampleRow(section, row, worked.record, worked.analysis);
 }
 
 std::vector<std::string> Cells(const std::string& row) {
@@ -67,8 +67,9 @@ TEST(SampleRow, MarksARecordedClassThatDiffersAndEscapesIt) {
 }
 
 TEST(SampleRow, AGraphicValueThatCannotBeFormedIsAnEmptyCell) {
-  const Worked worked;
-  const std::string row = SampleRow(1, 1, worked.record, worked.analysis, GraphicStatistics{});
+  Worked worked;
+  worked.analysis.graphic = GraphicStatistics{};
+  const std::string row = SampleRow(1, 1, worked.record, worked.analysis);
   const std::vector<std::string> cells = Cells(row);
   EXPECT_EQ(cells[16], "");
   EXPECT_EQ(cells[17], "");
@@ -109,9 +110,9 @@ TEST(DistributionSvg, HasABarPerNonZeroValueInItsColour) {
   const std::string svg = DistributionSvg(picture);
   long originals = 0, revised = 0, marked = 0;
   for (const DistributionBar& bar : picture.bars) {
-    originals += bar.original > 0;
-    revised += bar.revised > 0 && !(bar.filled || bar.raised);
-    marked += bar.revised > 0 && (bar.filled || bar.raised);
+    originals += bar.originalFrequency > 0;
+    revised += bar.revisedFrequency > 0 && !(bar.filled || bar.raised);
+    marked += bar.revisedFrequency > 0 && (bar.filled || bar.raised);
   }
   EXPECT_EQ(Count(svg, "<rect class=\"orig\""), originals);
   EXPECT_EQ(Count(svg, "<rect class=\"rev\""), revised);
@@ -126,8 +127,8 @@ TEST(DistributionSvg, HasABarPerNonZeroValueInItsColour) {
 
 TEST(TernaryPart, LinksEachDotToItsRowAndKeepsItsNamesToItself) {
   TernaryDiagram diagram;
-  NoteTernaryRecord(diagram, "A<1>", 0, 60, 30, 10, 4);
-  NoteTernaryRecord(diagram, "B2", 0, 10, 30, 60, 11);
+  NoteTernaryRecord(diagram, "A<1>", {0, 60, 30, 10}, 4, 1);
+  NoteTernaryRecord(diagram, "B2", {0, 10, 30, 60}, 11, 2);
   const std::string svg = TernaryPart(3, diagram);
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);
   EXPECT_EQ(svg.find("<?xml"), std::string::npos);
@@ -162,7 +163,11 @@ TEST(PageHead, ShowsTheRunItsFilesAndWhyItStopped) {
   SectionSummary file;
   file.sampleFile = "/data/<x>.PG";
   file.method = "MEAN_L_E";
-  file.smallest = DeriveSmallestMeasurableClass(0.8);
+  const SmallestMeasurableClass smallest = DeriveSmallestMeasurableClass(0.8);
+  file.smallestDiameter = smallest.SmallestDiameter;
+  file.smallestPhi = smallest.SmallestSizePhi;
+  file.raisedClassPhi = smallest.KPHI;
+  file.undetectedPercent = smallest.UndetectedPercent;
   file.read = 32;
   file.written = 30;
   file.rejected = 2;

@@ -41,6 +41,8 @@ RecordAnalysis AnalysisOf(const WorkingCurve& curve) {
   analysis.end = AnalysisEnd::Analysed;
   analysis.curve = curve;
   analysis.statistics = ComputeGrainSizeStatistics(curve);
+  analysis.graphic = ComputeGraphicStatistics(curve);
+  analysis.graphicComputed = true;
   return analysis;
 }
 
@@ -179,23 +181,4 @@ TEST_F(StatisticsFile, HeaderOnceAndALinePerRecordAcrossPasses) {
   WriteStatisticsLine(RecordOf("AHE001"), worked, ExtrapolationMethod::Mean);
   LineFileClose();
   EXPECT_EQ(FileBytes(), Header + "\r\n" + WorkedLine + "\r\n" + WorkedLine + "\r\n");
-}
-
-// The sample file is never replaced, under whatever name it is given; nor
-// is the statistics file read as a later pass's sample file.
-TEST_F(StatisticsFile, RefusesTheSampleFile) {
-  for (const std::string& name : {sample.path, sample.directory + "/./SAMPLES.PG"}) {
-    EXPECT_EQ(StopMessage([&] { StatisticsFileForPass(name); }), StatisticsOverSampleFileText) << name;
-    EXPECT_FALSE(LineFileIsOpen());
-    std::ifstream file(sample.path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "AHE001,F12,$\r\n") << name;
-  }
-  StatisticsFileForPass(path);
-  WriteStatisticsLine(RecordOf("AHE001"), worked, ExtrapolationMethod::Mean);
-  SampleFileClose();
-  SampleFileOpen(path);
-  EXPECT_EQ(StopMessage([&] { StatisticsFileForPass(path); }), StatisticsOverSampleFileText);
-  LineFileClose();
-  EXPECT_EQ(FileBytes(), Header + "\r\n" + WorkedLine + "\r\n");
-  EXPECT_EQ(std::string(StatisticsOverSampleFileText), "Statistics file would overwrite the data file being read");
 }

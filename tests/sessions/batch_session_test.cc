@@ -227,15 +227,15 @@ TEST(BatchSession, PrinterFileInAnotherRoleOrUnusableIsRefused) {
     const char* end;
     std::string message;
   } cases[] = {
-      {{"--printer", "S.PG"}, "exit 2", "grainsize batch: the printer file S.PG would append to the sample file S.PG"},
+      {{"--printer", "S.PG"}, "exit 2", "grainsize batch: The printer's file S.PG would append to the sample file S.PG"},
       {{"--printer", "M_S.PG"}, "exit 2",
-       "grainsize batch: the result file M_S.PG would overwrite the printer file M_S.PG"},
+       "grainsize batch: The result file M_S.PG would overwrite the printer's file M_S.PG"},
       {{"--printer", "P.PRN", "--output", scratch / "P.PRN"}, "exit 2",
-       "grainsize batch: the result file " + scratch / "P.PRN" + " would overwrite the printer file P.PRN"},
+       "grainsize batch: The result file " + scratch / "P.PRN" + " would overwrite the printer's file P.PRN"},
       {{"--printer", "NEW.PRN", "--output", "NEW.PRN"}, "exit 2",
-       "grainsize batch: the result file NEW.PRN would overwrite the printer file NEW.PRN"},
+       "grainsize batch: The result file NEW.PRN would overwrite the printer's file NEW.PRN"},
       {{"--printer", "P.PRN", "--statistics", "P.PRN"}, "exit 2",
-       "grainsize batch: the statistics file P.PRN would overwrite the printer file P.PRN"},
+       "grainsize batch: The statistics file P.PRN would overwrite the printer's file P.PRN"},
       {{"--printer", "/nonexistent/p.prn"}, "exit 1",
        "grainsize: Printer /nonexistent/p.prn: No such file or directory"},
   };

@@ -76,7 +76,7 @@ TEST(FileRoles, TheResultFileIsNeverThePrintersFile) {
     const bool newPrinter = !std::filesystem::exists(printer);
     const std::map<std::string, std::string> before = FilesOf(dir);
     const SessionOutcome outcome = RunGrainsize(lab.scratch, PrintedStart + result + "\nn\nq\n", {"--printer", printer});
-    const std::string message = "Output file " + result + " would overwrite the printer's file " + printer;
+    const std::string message = "The result file " + result + " would overwrite the printer's file " + printer;
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
     EXPECT_TRUE(ScreenEndsWith(outcome, message)) << ScreenText(outcome.screen);
     EXPECT_EQ(outcome.errors, message + "\n");
@@ -96,7 +96,7 @@ TEST(FileRoles, TheStatisticsFileIsNeverThePrintersFile) {
   const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
   const SessionOutcome outcome =
       RunGrainsize(lab.scratch, PrintedStart + "\nn\nq\n", {"--printer", printer, "--statistics", printer});
-  const std::string message = "Statistics file " + printer + " would overwrite the printer's file " + printer;
+  const std::string message = "The statistics file " + printer + " would overwrite the printer's file " + printer;
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_TRUE(ScreenEndsWith(outcome, message)) << ScreenText(outcome.screen);
   EXPECT_EQ(outcome.errors, message + "\n");
@@ -151,7 +151,8 @@ TEST(FileRoles, ThePrintersFileIsNeverTheSampleFile) {
   const SessionOutcome outcome =
       RunGrainsize(lab.scratch, PrintedStart + "\nn\nq\n", {"--printer", lab.scratch / "S.PG"});
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-  EXPECT_EQ(LastScreenLine(outcome), "Printer " + lab.scratch / "S.PG" + ": it is the data file being read");
+  EXPECT_EQ(outcome.errors,
+            "The printer's file " + lab.scratch / "S.PG" + " would append to the sample file C:\\S.PG\n");
   EXPECT_EQ(ScreenText(outcome.screen).find("Output Filename"), std::string::npos);
   EXPECT_EQ(FilesOf(lab.scratch.path), before);
 }
@@ -193,21 +194,29 @@ TEST(FileRoles, ResultNamesStayOnTheirDrive) {
 }  // namespace
 
 // The report page is written over its file at the end of each pass and at a
-// stop: named as the sample file (directly or through a link), it stops the
-// pass and writes nothing; the result file is never the report page.
+// stop: named as another file of the pass (the sample file, directly or
+// through a link; the result file; the printer's file; the statistics
+// file), the pass stops before it changes anything, and the stop does not
+// write the page over that file either.
 TEST(FileRoles, TheReportPageIsNeverAnotherFileOfThePass) {
+  const std::string plain = "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n";
   const struct {
     const char* what;
     std::string report;  // {dir} the scratch directory
+    std::vector<std::string> more;  // other options
     std::string answers;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"the sample file", "{dir}/S.PG", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n\nn\n\n",
-       "Report page would overwrite the data file being read"},
-      {"a link to the sample file", "{dir}/LINK.HTML", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n\nn\n\n",
-       "Report page would overwrite the data file being read"},
-      {"the result file", "{dir}/PAGE.HTML", "n\nm\n0.8\n\n\n\nS.PG\nAHE001\n\n{dir}/PAGE.HTML\nn\n\n",
-       "Output file would overwrite the report page"},
+      {"the sample file", "{dir}/S.PG", {}, plain + "\nn\n\n",
+       "The report page {dir}/S.PG would overwrite the sample file C:\\S.PG"},
+      {"a link to the sample file", "{dir}/LINK.HTML", {}, plain + "\nn\n\n",
+       "The report page {dir}/LINK.HTML would overwrite the sample file C:\\S.PG"},
+      {"the result file", "{dir}/PAGE.HTML", {}, plain + "{dir}/PAGE.HTML\nn\n\n",
+       "The report page {dir}/PAGE.HTML would overwrite the result file {dir}/PAGE.HTML"},
+      {"the printer's file", "{dir}/PRINTER.PRN", {"--printer", "{dir}/PRINTER.PRN"}, PrintedStart + "\nn\n\n",
+       "The report page {dir}/PRINTER.PRN would overwrite the printer's file {dir}/PRINTER.PRN"},
+      {"the statistics file", "{dir}/M_S.PG", {"--statistics", "{dir}/M_S.PG"}, plain + "\nn\n\n",
+       "The report page {dir}/M_S.PG would overwrite the statistics file {dir}/M_S.PG"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,10 +228,11 @@ TEST(FileRoles, TheReportPageIsNeverAnotherFileOfThePass) {
     symlink((lab.scratch / "S.PG").c_str(), (lab.scratch / "LINK.HTML").c_str());
     WriteWholeFile(lab.scratch / "PAGE.HTML", "<p>an earlier page</p>");
     const std::map<std::string, std::string> before = FilesOf(lab.scratch.path);
-    const SessionOutcome outcome = RunGrainsize(lab.scratch, in(c.answers), {"--report", in(c.report)});
+    std::vector<std::string> arguments = {"--report", in(c.report)};
+    for (const std::string& option : c.more) arguments.push_back(in(option));
+    const SessionOutcome outcome = RunGrainsize(lab.scratch, in(c.answers), arguments);
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-    EXPECT_EQ(LastScreenLine(outcome), c.message);
-    EXPECT_EQ(FilesOf(lab.scratch.path).at("S.PG"), before.at("S.PG"));
-    EXPECT_EQ(FilesOf(lab.scratch.path).at("M_S.PG"), before.at("M_S.PG"));
+    EXPECT_EQ(outcome.errors, in(c.message) + "\n");
+    EXPECT_EQ(FilesOf(lab.scratch.path), before);
   }
 }

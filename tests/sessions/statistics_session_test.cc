@@ -109,20 +109,20 @@ TEST(StatisticsSession, NeverDestroysAnotherFile) {
     const char* what;
     std::string statisticsName;  // in the scratch directory
     std::string script;
-    const char* message;
+    const char* message;         // {dir} the scratch directory
     std::size_t linesKept;  // in the statistics file, header included; 0: not made
   };
   const std::string pass = Options + "S.PG\nAHE001\n\n\nn\n";
   const RefusalCase cases[] = {
-      {"the sample file", "S.PG", pass, "Statistics file would overwrite the data file being read", 0},
+      {"the sample file", "S.PG", pass, "The statistics file {dir}/S.PG would overwrite the sample file C:\\S.PG", 0},
       {"the sample file by another name", "./S.PG", pass,
-       "Statistics file would overwrite the data file being read", 0},
+       "The statistics file {dir}/./S.PG would overwrite the sample file C:\\S.PG", 0},
       {"the result file", "STATS.CSV", Options + "S.PG\nAHE001\n\nC:\\stats.csv\n",
-       "Output file would overwrite the statistics file", 1},
+       "The result file C:\\stats.csv would overwrite the statistics file {dir}/STATS.CSV", 1},
       {"a later pass's result file", "STATS.CSV", pass + "c\n" + Options + "S.PG\nAHE001\n\nC:\\STATS.CSV\n",
-       "Output file would overwrite the statistics file", 3},
+       "The result file C:\\STATS.CSV would overwrite the statistics file {dir}/STATS.CSV", 3},
       {"a later pass's sample file", "STATS.CSV", pass + "c\n" + Options + "STATS.CSV\n\n",
-       "Statistics file would overwrite the data file being read", 3},
+       "The statistics file {dir}/STATS.CSV would overwrite the sample file C:\\STATS.CSV", 3},
       {"in a directory that does not exist", "NODIR/STATS.CSV", pass, "Path not found", 0},
   };
   for (const RefusalCase& c : cases) {
@@ -133,10 +133,9 @@ TEST(StatisticsSession, NeverDestroysAnotherFile) {
     WriteWholeFile(scratch / "M_S.PG", "an old result file\r\n");
     const SessionOutcome outcome = RunGrainsize(scratch, c.script, {"--statistics", scratch / c.statisticsName});
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-    std::string screen = ScreenText(outcome.screen);
-    while (screen.ends_with("\n")) screen.pop_back();
-    EXPECT_TRUE(screen.ends_with("\n" + std::string(c.message))) << screen;
-    EXPECT_EQ(outcome.errors, std::string(c.message) + "\n");
+    std::string message = c.message;
+    if (const std::size_t at = message.find("{dir}"); at != std::string::npos) message.replace(at, 5, scratch.path);
+    EXPECT_EQ(outcome.errors, message + "\n");
     EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), sample);
     if (c.linesKept == 0) {
       EXPECT_EQ(ReadWholeFile(scratch / "M_S.PG"), "an old result file\r\n");

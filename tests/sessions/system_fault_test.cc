@@ -76,7 +76,7 @@ TEST(SystemFault, ResultFileNeverReplacesTheSampleFile) {
     SCOPED_TRACE(name);
     const SessionOutcome outcome = RunGrainsize(scratch, "n\nm\n0.8\n\n\n\nS.PG\nR00001X\n\n" + name + "\n");
     EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-    EXPECT_EQ(LastScreenLine(outcome), "Output file would overwrite the data file being read");
+    EXPECT_EQ(outcome.errors, "The result file " + name + " would overwrite the sample file C:\\S.PG\n");
     EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), records);
   }
 }
@@ -89,7 +89,7 @@ TEST(SystemFault, PrinterNeverAppendsToTheSampleFile) {
   const SessionOutcome outcome =
       RunGrainsize(scratch, "y\nm\n0.8\n\n\n\nS.PG\nR00001X\nn\nn\n", {"--printer", scratch / "S.PG"});
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-  EXPECT_EQ(LastScreenLine(outcome), "Printer " + scratch / "S.PG" + ": it is the data file being read");
+  EXPECT_EQ(outcome.errors, "The printer's file " + scratch / "S.PG" + " would append to the sample file C:\\S.PG\n");
   EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), records);
 }
 

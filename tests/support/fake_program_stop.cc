@@ -12,9 +12,11 @@ void FakeResetPrinter();
 
 namespace {
 HeldOutput held{};
-std::string (*stopPlace)(std::string_view message) = nullptr;
+RunToEnd runInHand{};
 
-std::string PlaceOf(std::string_view message) { return stopPlace ? stopPlace(message) : ""; }
+std::string PlaceOf(std::string_view message) {
+  return runInHand.recordLine ? runInHand.recordLine(runInHand.run, message) : "";
+}
 }  // namespace
 
 void FakeReset() {
@@ -23,9 +25,9 @@ void FakeReset() {
 }
 
 void SetHeldOutput(const HeldOutput& output) { held = output; }
-void SetStopPlace(std::string (*place)(std::string_view message)) { stopPlace = place; }
-// The tests end the report page themselves; a stop only throws.
-void SetStopReport(void (*)(std::string_view)) {}
+// The tests end the run's files themselves; a stop only names the record
+// and throws.
+void SetRunToEnd(const RunToEnd& run) { runInHand = run; }
 
 void StopProgram(std::string_view message, int status) {
   // As the program hands them over first, whatever a test called before.

@@ -1,5 +1,5 @@
 // The line that names a record on standard error.
-#include "batch/record_line.h"
+#include "pass/record_line.h"
 
 #include "text/control_characters.h"
 

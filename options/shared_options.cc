@@ -1,0 +1,58 @@
+// The table of the shared options and their values' checks.
+#include "options/shared_options.h"
+
+namespace {
+enum class Value { Destination, FileName, Directory, Format, Method };
+
+struct OptionRow {
+  const char* name;
+  Value value;
+  const char* wants;  // the error for an empty value
+};
+constexpr OptionRow SharedOptionRows[] = {
+    {"--printer", Value::Destination, "a destination"},
+    {"--statistics", Value::FileName, "a file name"},
+    {"--plots", Value::Directory, "a directory"},
+    {"--plot-format", Value::Format, nullptr},
+    {"--report", Value::FileName, "a file name"},
+    {"--method", Value::Method, nullptr},
+};
+
+const OptionRow* RowOf(std::string_view name) {
+  for (const OptionRow& row : SharedOptionRows) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool IsSharedOption(std::string_view name, bool withMethod) {
+  const OptionRow* row = RowOf(name);
+  return row != nullptr && (withMethod || row->value != Value::Method);
+}
+
+std::string ReadSharedOption(std::string_view name, std::string_view value, SharedOptions& options) {
+  const OptionRow* row = RowOf(name);
+  if (row == nullptr) return "unknown option: " + std::string(name);
+  if (row->wants != nullptr && value.empty()) return std::string(name) + " wants " + row->wants;
+  if (name == "--printer") options.printer = value;
+  if (name == "--statistics") options.statistics = value;
+  if (name == "--plots") options.plots = value;
+  if (name == "--report") options.report = value;
+  if (row->value == Value::Format) {
+    if (!ReadPictureFormat(value, options.plotFormat))
+      return "--plot-format wants svg, png or pdf, not '" + std::string(value) + "'";
+    options.plotFormatGiven = true;
+  }
+  if (row->value == Value::Method) {
+    if (!ReadMethodName(value, options.method))
+      return "--method wants linear, exponential or mean, not '" + std::string(value) + "'";
+    options.methodGiven = true;
+  }
+  return "";
+}
+
+std::string SharedOptionsProblem(const SharedOptions& options) {
+  if (options.plotFormatGiven && options.plots.empty()) return "--plot-format is for the pictures of --plots";
+  return "";
+}

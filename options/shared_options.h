@@ -1,0 +1,32 @@
+// The options both front ends share, one table row each: --printer,
+// --statistics, --plots, --plot-format, --report and --method. Reading them
+// only returns values; the front end applies them (opens the printer, starts
+// the pictures) once the whole command line has been read.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "drawing/canvas.h"
+#include "extrapolation/method.h"
+
+struct SharedOptions {
+  std::string printer;     // --printer DEST; empty: not given
+  std::string statistics;  // --statistics FILE
+  std::string plots;       // --plots DIR
+  PictureFormat plotFormat = PictureFormat::Svg;
+  bool plotFormatGiven = false;
+  std::string report;      // --report FILE
+  ExtrapolationMethod method = ExtrapolationMethod::Mean;
+  bool methodGiven = false;
+};
+
+// Whether `name` ("--printer", ...) is a shared option of the front end
+// (the dialogue has no --method: `withMethod` false) that takes a value.
+bool IsSharedOption(std::string_view name, bool withMethod);
+// Reads the value of the shared option `name` into `options`; "" or the
+// error ("--plots wants a directory", "--plot-format wants svg, png or pdf,
+// not 'gif'", ...).
+std::string ReadSharedOption(std::string_view name, std::string_view value, SharedOptions& options);
+// What the shared options cannot be together, once all are read: "" or the
+// error ("--plot-format is for the pictures of --plots").
+std::string SharedOptionsProblem(const SharedOptions& options);

@@ -1,0 +1,93 @@
+// The pass runner: what each record becomes (accepted, rejected, a stop), in
+// which order the front end is told, what is counted, and that a record's
+// outputs are written only once it has been shown.
+#include "pass/pass_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "extrapolation/smallest_measurable_class.h"
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
+#include "tests/samples/sample_lines.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+// What the hooks were told, in order.
+std::vector<std::string> told;
+
+void Accepted(Run& run, const PassContext&, const SampleRecord& record, const RecordAnalysis&) {
+  told.push_back("accepted " + record.field[1] + " at line " + std::to_string(run.record.line));
+}
+void Rejected(Run& run, const PassContext&, const RecordAnalysis&) {
+  told.push_back("rejected " + run.record.labNumber + " at line " + std::to_string(run.record.line));
+}
+void Stopped(Run& run, const PassContext&, const RecordStop& stop) {
+  told.push_back(std::string("stopped ") + run.record.labNumber + " at line " + std::to_string(run.record.line) +
+                 ": " + stop.message + (stop.record ? " (read whole)" : ""));
+}
+void Done(Run&, const PassContext&, const RecordAnalysis&) { told.push_back("done"); }
+constexpr PassHooks Hooks = {Accepted, Rejected, Stopped, Done};
+
+struct PassCase {
+  const char* what;
+  std::string bytes;  // the sample file after the first record's first field
+  bool whole;
+  std::vector<std::string> told;
+  long read, rejected;
+};
+
+PassContext QuietPass() {
+  PassContext pass;
+  pass.WriteResults = false;
+  pass.PauseEachRecord = false;
+  pass.smallest = DeriveSmallestMeasurableClass(0.8);
+  return pass;
+}
+}  // namespace
+
+TEST(PassRunner, EachRecordIsToldInTurn) {
+  const std::string second = Replaced(ExampleLine, "AHE001", "AHE002");
+  const std::string rejected = Replaced(Replaced(ExampleLine, "AHE001", "AHE003"), ",11,99.7,", ",11,97.7,");
+  const std::string rest = ExampleLine.substr(7);  // after "AHE001,"
+  const PassCase cases[] = {
+      {"accepted, rejected, accepted", rest + "\r\n" + rejected + "\r\n" + second + "\r\n", true,
+       {"accepted AHE001 at line 1", "done", "rejected AHE003 at line 2", "done", "accepted AHE002 at line 3",
+        "done"},
+       3, 1},
+      {"a misplaced end marker ends the pass", rest + "\r\n" + Replaced(second, ",GRAB,", ",") + "\r\n" + rejected,
+       false,
+       {"accepted AHE001 at line 1", "done",
+        "stopped AHE002 at line 2: End of Record Character ($) NOT IN PROPER LOCATION"},
+       1, 0},
+      {"the file ends inside a record", rest + "\r\n" + second.substr(0, 100), false,
+       {"accepted AHE001 at line 1", "done", "stopped AHE002 at line 2: Input past end of file"}, 1, 0},
+      {"blanks where the next record was to begin", rest + "\r\n   ", false,
+       {"accepted AHE001 at line 1", "done", "stopped  at line 2: Input past end of file"}, 1, 0},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeReset();
+    told.clear();
+    SampleFileOpenBytes(c.bytes);
+    ::Run run;
+    const PassContext pass = QuietPass();
+    StartPass(run, pass, "S.PG", "S.PG-ternary");
+    EXPECT_EQ(RunRecords(run, pass, "AHE001", 1, Hooks), c.whole);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(run.counts.read, c.read);
+    EXPECT_EQ(run.counts.rejected, c.rejected);
+    EXPECT_EQ(run.counts.written, 0) << "the pass writes no results";
+    EndPass(run);
+    EXPECT_FALSE(run.record.inRecord);
+    SampleFileClose();
+  }
+}
+
+TEST(PassRunner, TheDiagramsTitleNamesTheFileAlone) {
+  EXPECT_EQ(DiagramTitle("C:\\DATA\\SAMPLES.PG", 32), "Sand, silt and clay of SAMPLES.PG (32 records)");
+  EXPECT_EQ(DiagramTitle("cruise/7/S.PG", 1), "Sand, silt and clay of S.PG (1 record)");
+  EXPECT_EQ(DiagramTitle("S.PG", 0), "Sand, silt and clay of S.PG (0 records)");
+}
