@@ -33,6 +33,7 @@
 #include "results/statistics_file.h"
 #include "samples/lab_number_search.h"
 #include "samples/suspicious_values.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 // The batch's own state beside the run: the file in hand (also between its
@@ -66,11 +67,7 @@ std::string BatchStopLine(Run& run, std::string_view message) {
   return "grainsize: " + where + std::string(message);
 }
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string Number(double value) { return GeneralText(value, 6); }
 
 // The warnings of an accepted record; how many lines were said.
 long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTable& table) {

@@ -1,10 +1,9 @@
 // The progress of a run over one sample file, on standard error.
 #include "batch/progress.h"
 
-#include <cstdio>
-
 #include "platform/sample_file.h"
 #include "platform/standard_error.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 constexpr double RedrawInterval = 0.1;  // seconds: at most ten lines a second
@@ -12,20 +11,16 @@ constexpr long RecordsBetweenLooks = 64;  // the clock is read only now and then
 }  // namespace
 
 std::string ProgressLine(const std::string& file, long long read, long long size, long records, double seconds) {
-  char text[160];
   const double perSecond = seconds > 0 ? static_cast<double>(records) / seconds : 0;
   std::string line = file + ": ";
   if (size > 0) {
-    std::snprintf(text, sizeof text, "%.1f of %.1f MB, ", static_cast<double>(read) / 1e6,
-                  static_cast<double>(size) / 1e6);
-    line += text;
+    line += FixedText(static_cast<double>(read) / 1e6, 1) + " of " + FixedText(static_cast<double>(size) / 1e6, 1) +
+            " MB, ";
   }
-  std::snprintf(text, sizeof text, "%ld records, %.0f records/s", records, perSecond);
-  line += text;
+  line += std::to_string(records) + " records, " + FixedText(perSecond, 0) + " records/s";
   if (size > 0 && read > 0 && seconds > 0) {
     const double left = seconds * static_cast<double>(size - read) / static_cast<double>(read);
-    std::snprintf(text, sizeof text, ", %.0f s left", left);
-    line += text;
+    line += ", " + FixedText(left, 0) + " s left";
   }
   return line;
 }

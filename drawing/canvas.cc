@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <cairo.h>
 
 #include <string>
 
@@ -21,42 +22,83 @@ void ChooseFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_size(cr, size);
 }
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t k = 0; k < text.size();) {
-    const unsigned char c = text[k];
-    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (more < 0 || k + more >= text.size()) return false;
-    for (int j = 1; j <= more; ++j) {
-      if ((static_cast<unsigned char>(text[k + j]) >> 6) != 2) return false;
-    }
-    k += more + 1;
-  }
-  return true;
+// The width of a text as cairo sets it in the font chosen, points.
+double CairoTextWidth(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents.x_advance;
 }
 
-// A text as cairo takes it, UTF-8: a record's text that is not UTF-8 is read
-// as Latin-1, and control characters are shown as blanks.
-std::string CairoText(std::string_view text) {
-  const bool utf8 = IsUtf8(text);
-  std::string shown;
-  for (const char byte : text) {
-    const unsigned char c = byte;
-    if (c < 32 || c == 127) {
-      shown += ' ';
-    } else if (c < 0x80 || utf8) {
-      shown += byte;
-    } else {
-      shown += static_cast<char>(0xC0 | (c >> 6));
-      shown += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return shown;
+void FillBox(cairo_t* cr, double x, double y, double width, double height, Colour colour) {
+  SetColour(cr, colour);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_fill(cr);
 }
 
-double AlignedX(cairo_t* cr, double x, std::string_view text, double size, Align align, bool bold) {
-  if (align == Align::Left) return x;
-  const double width = TextWidth(cr, text, size, bold);
-  return align == Align::Centre ? x - width / 2 : x - width;
+// A text of the scene (UTF-8, control characters already blanks), aligned
+// on its anchor by cairo's own measure of it.
+void DrawSceneText(cairo_t* cr, const SceneItem& item) {
+  ChooseFont(cr, item.size, item.bold);
+  const double width = item.align == Align::Left ? 0 : CairoTextWidth(cr, item.text);
+  const double shift = item.align == Align::Centre ? width / 2 : width;
+  const ScenePoint at = item.points[0];
+  SetColour(cr, item.fill);
+  if (item.upwards) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, -1.5707963267948966);
+    cairo_move_to(cr, -shift, 0);
+    cairo_show_text(cr, item.text.c_str());
+    cairo_restore(cr);
+  } else {
+    cairo_move_to(cr, at.x - shift, at.y);
+    cairo_show_text(cr, item.text.c_str());
+  }
+  cairo_new_path(cr);
+}
+
+// The fill, then the stroke over it, of the path cairo holds.
+void Paint(cairo_t* cr, const SceneItem& item) {
+  if (item.filled) {
+    SetColour(cr, item.fill);
+    if (item.stroked) cairo_fill_preserve(cr); else cairo_fill(cr);
+  }
+  if (item.stroked) {
+    SetColour(cr, item.stroke);
+    cairo_set_line_width(cr, item.lineWidth);
+    const double dashes[] = {item.dash, item.gap};
+    if (item.dash > 0) cairo_set_dash(cr, dashes, 2, 0);
+    cairo_stroke(cr);
+    if (item.dash > 0) cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  cairo_new_path(cr);
+}
+
+void DrawSceneItem(cairo_t* cr, const SceneItem& item) {
+  switch (item.shape) {
+    case SceneShape::Box:
+      if (item.filled && !item.stroked) {
+        FillBox(cr, item.points[0].x, item.points[0].y, item.width, item.height, item.fill);
+        return;
+      }
+      cairo_rectangle(cr, item.points[0].x, item.points[0].y, item.width, item.height);
+      break;
+    case SceneShape::Path:
+      for (std::size_t k = 0; k < item.points.size(); ++k) {
+        if (k == 0) cairo_move_to(cr, item.points[k].x, item.points[k].y);
+        else cairo_line_to(cr, item.points[k].x, item.points[k].y);
+      }
+      if (item.closed) cairo_close_path(cr);
+      break;
+    case SceneShape::Circle:
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, item.points[0].x, item.points[0].y, item.radius, 0, 2 * 3.141592653589793);
+      break;
+    case SceneShape::Text:
+      DrawSceneText(cr, item);
+      return;
+  }
+  Paint(cr, item);
 }
 }  // namespace
 
@@ -114,41 +156,9 @@ void SetColour(cairo_t* cr, Colour colour, double alpha) {
   cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, alpha);
 }
 
-double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold) {
-  ChooseFont(cr, size, bold);
-  const std::string line = CairoText(text);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, line.c_str(), &extents);
-  return extents.x_advance;
-}
-
-void DrawText(cairo_t* cr, double x, double y, std::string_view text, double size, Align align, bool bold) {
-  const double left = AlignedX(cr, x, text, size, align, bold);
-  ChooseFont(cr, size, bold);
-  const std::string line = CairoText(text);
-  cairo_move_to(cr, left, y);
-  cairo_show_text(cr, line.c_str());
-  cairo_new_path(cr);
-}
-
-void DrawTextUpwards(cairo_t* cr, double x, double y, std::string_view text, double size, Align align) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, -1.5707963267948966);
-  DrawText(cr, 0, 0, text, size, align);
-  cairo_restore(cr);
-}
-
-void FillBox(cairo_t* cr, double x, double y, double width, double height, Colour colour, double alpha) {
-  SetColour(cr, colour, alpha);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_fill(cr);
-}
-
-void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Colour colour, double lineWidth) {
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, lineWidth);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
+std::string SceneFile(const Scene& scene, PictureFormat format) {
+  Canvas canvas;
+  CanvasStart(canvas, format, scene.width, scene.height);
+  for (const SceneItem& item : scene.items) DrawSceneItem(canvas.cr, item);
+  return CanvasFinish(canvas);
 }

@@ -3,6 +3,7 @@
 #include "drawing/printed_pages.h"
 
 #include <cairo-pdf.h>
+#include <cairo.h>
 
 #include "drawing/canvas.h"
 #include "drawing/picture_file.h"

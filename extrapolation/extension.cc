@@ -8,7 +8,6 @@
 #include "extrapolation/least_squares.h"
 
 namespace {
-constexpr int16_t LinearModel = 1;
 constexpr int ThirteenPhiClass = 19;
 constexpr double FourteenPhiClass = 20;
 // Stands in for nothing at 14 phi; above 0 so that its logarithm exists. The

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/canvas.h"
+#include "drawing/picture_format.h"
 #include "extrapolation/method.h"
 
 struct SharedOptions {

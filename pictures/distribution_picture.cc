@@ -3,13 +3,10 @@
 #include "pictures/distribution_picture.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "extrapolation/method.h"
-
-const Colour OriginalBarColour = {0.62, 0.62, 0.62};
-const Colour RevisedBarColour = {0.16, 0.40, 0.70};
-const Colour MarkedBarColour = {0.90, 0.45, 0.05};
+#include "text/fixed_decimals.h"
+#include "text/markup.h"
 
 namespace {
 constexpr double PlotLeft = 64, PlotRight = 652, PlotTop = 80, PlotBottom = 346;
@@ -43,104 +40,46 @@ double FrequencyAxisStep(double largest) {
 }
 
 namespace {
-
-std::string Decimal(double value, int digits) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", digits, value);
-  return text;
-}
+std::string WholeNumber(double value) { return FixedText(value, 0); }
 
 // A number with three significant digits at most, its zeros after the
 // point dropped: 62.5, 31.3, 7.81, 0.977.
-std::string ShortNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3g", value);
-  return text;
-}
+std::string ShortNumber(double value) { return GeneralText(value, 3); }
 
-void DrawRanges(cairo_t* cr) {
+double CumulativeY(double percent) { return PlotBottom - (PlotBottom - PlotTop) * percent / 100; }
+
+void AddRanges(Scene& scene) {
   for (const Range& range : Ranges) {
-    FillBox(cr, PhiToX(range.from), PlotTop, PhiToX(range.to) - PhiToX(range.from), PlotBottom - PlotTop,
-            range.shade);
-    SetColour(cr, Ink);
-    DrawText(cr, PhiToX(range.from) + 3, PlotTop - 6, range.name, 9, Align::Left, true);
+    AddBox(scene, PhiToX(range.from), PlotTop, PhiToX(range.to) - PhiToX(range.from), PlotBottom - PlotTop,
+           range.shade);
+    AddText(scene, PhiToX(range.from) + 3, PlotTop - 6, range.name, 9, Ink, Align::Left, true);
   }
 }
 
-void DrawAxes(cairo_t* cr, const DistributionPicture& picture) {
-  const double step = FrequencyAxisStep(picture.top);
-  for (double percent = 0; percent <= picture.top + 1e-9; percent += step) {
-    const double y = FrequencyToY(percent, picture.top);
-    StrokeLine(cr, PlotLeft, y, PlotRight, y, Grid, 0.5);
-    SetColour(cr, Ink);
-    DrawText(cr, PlotLeft - 5, y + 3.5, Decimal(percent, 0), 9, Align::Right);
-  }
+// The axes every picture shares: the cumulative percent on the right, the
+// phi classes below with the sizes above, the axis titles.
+void AddSharedAxes(Scene& scene) {
   for (int percent = 0; percent <= 100; percent += 20) {
-    const double y = PlotBottom - (PlotBottom - PlotTop) * percent / 100;
-    StrokeLine(cr, PlotRight, y, PlotRight + 4, y, CurveColour, 1);
-    SetColour(cr, CurveColour);
-    DrawText(cr, PlotRight + 7, y + 3.5, std::to_string(percent), 9);
+    const double y = CumulativeY(percent);
+    AddLine(scene, PlotRight, y, PlotRight + 4, y, CurveColour, 1);
+    AddText(scene, PlotRight + 7, y + 3.5, std::to_string(percent), 9, CurveColour);
   }
   for (int phi = static_cast<int>(FirstPhi); phi <= static_cast<int>(LastPhi); ++phi) {
     const double x = PhiToX(phi);
-    StrokeLine(cr, x, PlotBottom, x, PlotBottom + 4, Ink, 0.8);
-    SetColour(cr, Ink);
-    DrawText(cr, x, PlotBottom + 15, std::to_string(phi), 9, Align::Centre);
+    AddLine(scene, x, PlotBottom, x, PlotBottom + 4, Ink, 0.8);
+    AddText(scene, x, PlotBottom + 15, std::to_string(phi), 9, Ink, Align::Centre);
     // The sizes above, every other class so that they stay apart.
-    StrokeLine(cr, x, PlotTop - 20, x, PlotTop - 16, Ink, 0.8);
-    if (phi % 2 == 0) DrawText(cr, x, PlotTop - 24, SizeOfPhi(phi), 8.5, Align::Centre);
+    AddLine(scene, x, PlotTop - 20, x, PlotTop - 16, Ink, 0.8);
+    if (phi % 2 == 0) AddText(scene, x, PlotTop - 24, SizeOfPhi(phi), 8.5, Ink, Align::Centre);
   }
-  SetColour(cr, Ink);
-  DrawText(cr, (PlotLeft + PlotRight) / 2, PlotBottom + 31, "phi", 10, Align::Centre);
-  DrawTextUpwards(cr, 24, (PlotTop + PlotBottom) / 2, "frequency, %", 10);
-  SetColour(cr, CurveColour);
-  DrawTextUpwards(cr, PlotRight + 40, (PlotTop + PlotBottom) / 2, "cumulative, %", 10);
-  cairo_set_line_width(cr, 1);
-  SetColour(cr, Ink);
-  cairo_rectangle(cr, PlotLeft, PlotTop, PlotRight - PlotLeft, PlotBottom - PlotTop);
-  cairo_stroke(cr);
-}
-
-void DrawBars(cairo_t* cr, const DistributionPicture& picture) {
-  const double y0 = FrequencyToY(0, picture.top);
-  for (const DistributionBar& bar : picture.bars) {
-    const double left = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
-    if (bar.originalFrequency > 0) {
-      const double y = FrequencyToY(bar.originalFrequency, picture.top);
-      FillBox(cr, left, y, half, y0 - y, OriginalBarColour);
-    }
-    if (bar.revisedFrequency > 0) {
-      const double y = FrequencyToY(bar.revisedFrequency, picture.top);
-      FillBox(cr, left + half, y, half, y0 - y, bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
-    }
-  }
-}
-
-void DrawCumulative(cairo_t* cr, const DistributionPicture& picture) {
-  const auto y = [](double percent) { return PlotBottom - (PlotBottom - PlotTop) * percent / 100; };
-  SetColour(cr, CurveColour);
-  cairo_set_line_width(cr, 1.6);
-  cairo_move_to(cr, PhiToX(FirstPhi), y(0));
-  for (const DistributionBar& bar : picture.bars) cairo_line_to(cr, PhiToX(bar.phi), y(bar.cumulative));
-  cairo_stroke(cr);
-}
-
-void DrawSmallestSize(cairo_t* cr, const DistributionPicture& picture) {
-  if (!(picture.smallestPhi > FirstPhi && picture.smallestPhi < LastPhi)) return;
-  const double x = PhiToX(picture.smallestPhi);
-  const double dashes[] = {4, 3};
-  cairo_set_dash(cr, dashes, 2, 0);
-  StrokeLine(cr, x, PlotTop, x, PlotBottom, SmallestColour, 1.2);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  // Its diameter above the frame, in the row of the range names, clear of
-  // the bars and the curve.
-  SetColour(cr, SmallestColour);
-  DrawText(cr, x, PlotTop - 6, picture.smallestLabel, 8.5, Align::Centre, true);
+  AddText(scene, (PlotLeft + PlotRight) / 2, PlotBottom + 31, "phi", 10, Ink, Align::Centre);
+  AddTextUpwards(scene, 24, (PlotTop + PlotBottom) / 2, "frequency, %", 10, Ink);
+  AddTextUpwards(scene, PlotRight + 40, (PlotTop + PlotBottom) / 2, "cumulative, %", 10, CurveColour);
 }
 
 // The legend under the axis, outside the data: a swatch and its words per
 // item, in rows centred on the picture.
-void DrawLegend(cairo_t* cr) {
+void AddLegend(Scene& scene) {
   struct Item {
     const char* words;
     Colour colour;
@@ -161,7 +100,7 @@ void DrawLegend(cairo_t* cr) {
     std::size_t last = first;
     double width = 0;
     while (last < count) {
-      const double item = swatch + 5 + TextWidth(cr, items[last].words, size) + (last > first ? gap : 0);
+      const double item = swatch + 5 + TextWidth(items[last].words, size) + (last > first ? gap : 0);
       if (last > first && width + item > DistributionWidth - 60) break;
       width += item;
       ++last;
@@ -169,17 +108,67 @@ void DrawLegend(cairo_t* cr) {
     double x = (DistributionWidth - width) / 2;
     for (std::size_t k = first; k < last; ++k) {
       if (items[k].line) {
-        StrokeLine(cr, x, y - 3.5, x + swatch, y - 3.5, items[k].colour, 2);
+        AddLine(scene, x, y - 3.5, x + swatch, y - 3.5, items[k].colour, 2);
       } else {
-        FillBox(cr, x, y - 9, swatch, 10, items[k].colour);
+        AddBox(scene, x, y - 9, swatch, 10, items[k].colour);
       }
-      SetColour(cr, Ink);
-      DrawText(cr, x + swatch + 5, y, items[k].words, size);
-      x += swatch + 5 + TextWidth(cr, items[k].words, size) + gap;
+      AddText(scene, x + swatch + 5, y, items[k].words, size, Ink);
+      x += swatch + 5 + TextWidth(items[k].words, size) + gap;
     }
     first = last;
     y += 16;
   }
+}
+
+void AddFrequencyAxis(Scene& scene, const DistributionPicture& picture) {
+  for (double percent = 0; percent <= picture.top + 1e-9; percent += picture.step) {
+    const double y = FrequencyToY(percent, picture.top);
+    AddLine(scene, PlotLeft, y, PlotRight, y, Grid, 0.5);
+    AddText(scene, PlotLeft - 5, y + 3.5, WholeNumber(percent), 9, Ink, Align::Right);
+  }
+}
+
+void AddBars(Scene& scene, const DistributionPicture& picture) {
+  const double y0 = FrequencyToY(0, picture.top);
+  for (const DistributionBar& bar : picture.bars) {
+    const double left = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
+    if (bar.originalFrequency > 0) {
+      const double y = FrequencyToY(bar.originalFrequency, picture.top);
+      AddBox(scene, left, y, half, y0 - y, OriginalBarColour);
+    }
+    if (bar.revisedFrequency > 0) {
+      const double y = FrequencyToY(bar.revisedFrequency, picture.top);
+      AddBox(scene, left + half, y, half, y0 - y, bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
+    }
+  }
+}
+
+void AddCumulative(Scene& scene, const DistributionPicture& picture) {
+  std::vector<ScenePoint> curve = {{PhiToX(FirstPhi), CumulativeY(0)}};
+  for (const DistributionBar& bar : picture.bars) curve.push_back({PhiToX(bar.phi), CumulativeY(bar.cumulative)});
+  SceneItem& line = AddPath(scene, std::move(curve), false);
+  line.stroked = true;
+  line.stroke = CurveColour;
+  line.lineWidth = 1.6;
+}
+
+void AddSmallestSize(Scene& scene, const DistributionPicture& picture) {
+  if (!(picture.smallestPhi > FirstPhi && picture.smallestPhi < LastPhi)) return;
+  const double x = PhiToX(picture.smallestPhi);
+  AddLine(scene, x, PlotTop, x, PlotBottom, SmallestColour, 1.2);
+  scene.items.back().dash = 4;
+  scene.items.back().gap = 3;
+  // Its diameter above the frame, in the row of the range names, clear of
+  // the bars and the curve.
+  AddText(scene, x, PlotTop - 6, picture.smallestLabel, 8.5, SmallestColour, Align::Centre, true);
+}
+
+void AddBorder(Scene& scene) {
+  SceneItem& border = AddPath(scene, {{PlotLeft, PlotTop}, {PlotRight, PlotTop}, {PlotRight, PlotBottom},
+                                      {PlotLeft, PlotBottom}}, true);
+  border.stroked = true;
+  border.stroke = Ink;
+  border.lineWidth = 1;
 }
 }  // namespace
 
@@ -197,7 +186,8 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
                                             const PassContext& pass) {
   DistributionPicture picture;
   picture.labNumber = record.field[1];
-  picture.title = record.field[1] + "    " + analysis.verbalEquivalent + "    " + MethodRowOf(pass.method).resultWord;
+  picture.title = ShownText(record.field[1]) + "    " + analysis.verbalEquivalent + "    " +
+                  MethodRowOf(pass.method).resultWord;
   const SizeTable& table = analysis.table;
   const int finest = analysis.raise.finestNonZeroClass;
   double cumulative = 0, largest = 0;
@@ -215,19 +205,33 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
     picture.bars.push_back(bar);
   }
   const double step = FrequencyAxisStep(largest);
+  picture.step = step;
   picture.top = std::fmax(step, std::ceil(largest * 1.08 / step) * step);
   picture.smallestPhi = MicronsToPhi(pass.smallest.SmallestDiameter);
   picture.smallestLabel = ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";
   return picture;
 }
 
-void DrawDistributionPicture(cairo_t* cr, const DistributionPicture& picture) {
-  SetColour(cr, Ink);
-  DrawText(cr, DistributionWidth / 2, 24, picture.title, 14, Align::Centre, true);
-  DrawRanges(cr);
-  DrawAxes(cr, picture);
-  DrawBars(cr, picture);
-  DrawCumulative(cr, picture);
-  DrawSmallestSize(cr, picture);
-  DrawLegend(cr);
+void AddDistributionFrame(Scene& scene) {
+  AddRanges(scene);
+  AddSharedAxes(scene);
+  AddLegend(scene);
+}
+
+void AddDistributionRecord(Scene& scene, const DistributionPicture& picture) {
+  AddText(scene, DistributionWidth / 2, 24, picture.title, 14, Ink, Align::Centre, true);
+  AddFrequencyAxis(scene, picture);
+  AddBars(scene, picture);
+  AddCumulative(scene, picture);
+  AddSmallestSize(scene, picture);
+  AddBorder(scene);
+}
+
+Scene DistributionScene(const DistributionPicture& picture) {
+  Scene scene;
+  scene.width = DistributionWidth;
+  scene.height = DistributionHeight;
+  AddDistributionFrame(scene);
+  AddDistributionRecord(scene, picture);
+  return scene;
 }

@@ -9,7 +9,7 @@
 
 #include "analysis/pass_context.h"
 #include "analysis/record_analysis.h"
-#include "drawing/canvas.h"
+#include "drawing/scene.h"
 
 // Classes 1 to 19: class i holds the material from i - 7 to i - 6 phi and is
 // named by its fine end, i - 6 phi (so -1, 4 and 8 phi are class edges).
@@ -27,10 +27,11 @@ struct DistributionBar {
 };
 
 struct DistributionPicture {
-  std::string labNumber;
-  std::string title;           // "AHE001  SILTY CLAY  MEAN_L_E"
+  std::string labNumber;       // as the record holds it
+  std::string title;           // "AHE001  SILTY CLAY  MEAN_L_E", as shown (UTF-8)
   std::vector<DistributionBar> bars;  // classes 1 to 19 in order
   double top = 0;              // percent at the top of the frequency axis
+  double step = 0;             // percent between the axis's grid lines
   double smallestPhi = 0;      // the smallest measured size, phi
   std::string smallestLabel;   // "0.8 µm"
 };
@@ -51,9 +52,17 @@ double FrequencyToY(double percent, double top);
 // bar with room above it.
 double FrequencyAxisStep(double largest);
 // The fill of the original bars, the revised ones and the marked ones.
-extern const Colour OriginalBarColour, RevisedBarColour, MarkedBarColour;
+inline constexpr Colour OriginalBarColour = {0.62, 0.62, 0.62};
+inline constexpr Colour RevisedBarColour = {0.16, 0.40, 0.70};
+inline constexpr Colour MarkedBarColour = {0.90, 0.45, 0.05};
 
-// Draws the picture on a canvas of DistributionWidth by DistributionHeight.
-// Each bar of a non-zero value is one filled rectangle, original before
-// revised, class by class, in the colours above.
-void DrawDistributionPicture(cairo_t* cr, const DistributionPicture& picture);
+// What is drawn, on a scene of DistributionWidth by DistributionHeight. The
+// frame is the same in every picture (the texture ranges, the phi axis with
+// the sizes above it, the cumulative axis, the axis titles, the legend); the
+// record's part is its title, the frequency axis, the bars (each bar of a
+// non-zero value one box, original before revised, class by class, in the
+// colours above), the cumulative curve and the smallest measured size.
+void AddDistributionFrame(Scene& scene);
+void AddDistributionRecord(Scene& scene, const DistributionPicture& picture);
+// The whole picture: the frame, then the record's part.
+Scene DistributionScene(const DistributionPicture& picture);

@@ -1,10 +1,16 @@
-// The pictures of a run: each drawn on a canvas and written to a new file.
+// The pictures of a run: each made a scene, written as SVG text or drawn by
+// cairo, and written to a new file.
 #include "pictures/pass_pictures.h"
 
 #include "drawing/picture_file.h"
+#include "drawing/scene_svg.h"
 #include "platform/program_stop.h"
 
 namespace {
+std::string SceneBytes(const Scene& scene, PictureFormat format) {
+  return format == PictureFormat::Svg ? SceneSvgFile(scene) : SceneFile(scene, format);
+}
+
 void WriteNew(const RunPictures& pictures, const std::string& name, const std::string& bytes) {
   if (bytes.empty()) StopProgram("Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
   WriteNewPictureFile(pictures.directory, name, PictureFormatWord(pictures.format), bytes);
@@ -12,19 +18,11 @@ void WriteNew(const RunPictures& pictures, const std::string& name, const std::s
 }  // namespace
 
 std::string DistributionPictureFile(const DistributionPicture& picture, PictureFormat format) {
-  Canvas canvas;
-  CanvasStart(canvas, format, DistributionWidth, DistributionHeight);
-  DrawDistributionPicture(canvas.cr, picture);
-  return CanvasFinish(canvas);
+  return SceneBytes(DistributionScene(picture), format);
 }
 
 std::string TernaryDiagramFile(const TernaryDiagram& diagram, PictureFormat format) {
-  Canvas canvas;
-  CanvasStart(canvas, format, TernaryWidth, TernaryHeight);
-  DrawTernaryDiagram(canvas.cr, diagram);
-  std::string bytes = CanvasFinish(canvas);
-  if (format == PictureFormat::Svg && !bytes.empty()) bytes = WithDotTitles(std::move(bytes), diagram);
-  return bytes;
+  return SceneBytes(TernaryScene(diagram), format);
 }
 
 void WriteDistributionPicture(const RunPictures& pictures, const DistributionPicture& picture) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "drawing/canvas.h"
+#include "drawing/picture_format.h"
 #include "pictures/distribution_picture.h"
 #include "pictures/ternary_diagram.h"
 

@@ -2,9 +2,10 @@
 #include "pictures/ternary_diagram.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "classification/class_percentages.h"
+#include "text/fixed_decimals.h"
+#include "text/markup.h"
 
 namespace {
 constexpr Colour Ink = {0.1, 0.1, 0.1};
@@ -74,32 +75,31 @@ constexpr Colour ClassColours[13] = {
     {0.45, 0.45, 0.45},                                          // SAND SILT CLAY
 };
 
-void MoveTo(cairo_t* cr, const TernaryShares& p, bool first) {
-  double x, y;
-  TernaryPosition(p, x, y);
-  if (first) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+ScenePoint PointOf(const TernaryShares& shares) {
+  ScenePoint point;
+  TernaryPosition(shares, point.x, point.y);
+  return point;
 }
 
-void PiecePath(cairo_t* cr, const std::vector<TernaryShares>& corners) {
-  for (std::size_t k = 0; k < corners.size(); ++k) MoveTo(cr, corners[k], k == 0);
-  cairo_close_path(cr);
+std::vector<ScenePoint> PointsOf(const std::vector<TernaryShares>& corners) {
+  std::vector<ScenePoint> points;
+  for (const TernaryShares& corner : corners) points.push_back(PointOf(corner));
+  return points;
 }
+
+Colour Light(Colour c) { return {1 - (1 - c.red) * 0.22, 1 - (1 - c.green) * 0.22, 1 - (1 - c.blue) * 0.22}; }
 
 // The fields in their light colours, their edges where the class changes,
 // and each class's name in its largest piece.
-void DrawFields(cairo_t* cr, const std::vector<TernaryField>& fields) {
+void AddFields(Scene& scene, const std::vector<TernaryField>& fields) {
   for (const TernaryField& field : fields) {
-    const Colour c = ClassColour(field.classCode);
-    SetColour(cr, {1 - (1 - c.red) * 0.22, 1 - (1 - c.green) * 0.22, 1 - (1 - c.blue) * 0.22});
-    PiecePath(cr, field.corners);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);  // the same colour: no seam between pieces of a field
+    SceneItem& piece = AddPath(scene, PointsOf(field.corners), true);
+    piece.filled = piece.stroked = true;
+    piece.fill = piece.stroke = Light(ClassColour(field.classCode));
+    piece.lineWidth = 0.6;  // the same colour: no seam between pieces of a field
   }
   // An edge is a field boundary when the point just beyond its middle has
   // another class (or is outside the triangle).
-  cairo_set_line_width(cr, 0.9);
-  SetColour(cr, {0.35, 0.35, 0.35});
   for (const TernaryField& field : fields) {
     const TernaryShares centre = Centre(field.corners);
     for (std::size_t k = 0; k < field.corners.size(); ++k) {
@@ -109,9 +109,8 @@ void DrawFields(cairo_t* cr, const std::vector<TernaryField>& fields) {
       const TernaryShares beyond = Between(centre, middle, 1.02);
       const bool outside = beyond.sand < 0 || beyond.silt < 0 || beyond.clay < 0;
       if (!outside && ClassifyTexture({0, beyond.sand, beyond.silt, beyond.clay}) == field.classCode) continue;
-      MoveTo(cr, p, true);
-      MoveTo(cr, q, false);
-      cairo_stroke(cr);
+      const ScenePoint from = PointOf(p), to = PointOf(q);
+      AddLine(scene, from.x, from.y, to.x, to.y, {0.35, 0.35, 0.35}, 0.9);
     }
   }
   for (int16_t code = 3; code <= 12; ++code) {
@@ -122,80 +121,52 @@ void DrawFields(cairo_t* cr, const std::vector<TernaryField>& fields) {
       }
     }
     if (largest == nullptr) continue;
-    double x, y;
-    TernaryPosition(Centre(largest->corners), x, y);
-    SetColour(cr, Ink);
-    DrawText(cr, x, y + 3, ClassName(code), 8.5, Align::Centre, true);
+    const ScenePoint at = PointOf(Centre(largest->corners));
+    AddText(scene, at.x, at.y + 3, ClassName(code), 8.5, Ink, Align::Centre, true);
   }
 }
 
-void DrawFrame(cairo_t* cr) {
-  SetColour(cr, Ink);
-  cairo_set_line_width(cr, 1.4);
-  PiecePath(cr, {{100, 0, 0}, {0, 100, 0}, {0, 0, 100}});
-  cairo_stroke(cr);
+void AddFrame(Scene& scene) {
+  SceneItem& triangle = AddPath(scene, PointsOf({{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}), true);
+  triangle.stroked = true;
+  triangle.stroke = Ink;
+  triangle.lineWidth = 1.4;
   // Ticks and their percents every 10 % along each side.
   for (int percent = 10; percent < 100; percent += 10) {
-    double x, y;
     const std::string label = std::to_string(percent);
-    TernaryPosition({static_cast<double>(percent), 0, 100.0 - percent}, x, y);  // sand, on the right side
-    DrawText(cr, x + 6, y + 3, label, 8);
-    TernaryPosition({0, 100.0 - percent, static_cast<double>(percent)}, x, y);  // clay, along the base
-    DrawText(cr, x, y + 14, label, 8, Align::Centre);
-    TernaryPosition({100.0 - percent, static_cast<double>(percent), 0}, x, y);  // silt, on the left side
-    DrawText(cr, x - 6, y + 3, label, 8, Align::Right);
+    ScenePoint at = PointOf({static_cast<double>(percent), 0, 100.0 - percent});  // sand, on the right side
+    AddText(scene, at.x + 6, at.y + 3, label, 8, Ink);
+    at = PointOf({0, 100.0 - percent, static_cast<double>(percent)});  // clay, along the base
+    AddText(scene, at.x, at.y + 14, label, 8, Ink, Align::Centre);
+    at = PointOf({100.0 - percent, static_cast<double>(percent), 0});  // silt, on the left side
+    AddText(scene, at.x - 6, at.y + 3, label, 8, Ink, Align::Right);
   }
-  double x, y;
-  TernaryPosition({100, 0, 0}, x, y);
-  DrawText(cr, x, y - 10, "SAND (with gravel), %", 11, Align::Centre, true);
-  TernaryPosition({0, 100, 0}, x, y);
-  DrawText(cr, x - 4, y + 30, "SILT, %", 11, Align::Left, true);
-  TernaryPosition({0, 0, 100}, x, y);
-  DrawText(cr, x + 4, y + 30, "CLAY, %", 11, Align::Right, true);
+  ScenePoint at = PointOf({100, 0, 0});
+  AddText(scene, at.x, at.y - 10, "SAND (with gravel), %", 11, Ink, Align::Centre, true);
+  at = PointOf({0, 100, 0});
+  AddText(scene, at.x - 4, at.y + 30, "SILT, %", 11, Ink, Align::Left, true);
+  at = PointOf({0, 0, 100});
+  AddText(scene, at.x + 4, at.y + 30, "CLAY, %", 11, Ink, Align::Right, true);
 }
 
-void DrawDots(cairo_t* cr, const TernaryDiagram& diagram) {
+// Each dot with its lab number and class as its title, and with a link to
+// `rowLink` and its row when one is given; a gravelly record's dot is open.
+void AddDots(Scene& scene, const TernaryDiagram& diagram, const std::string& rowLink) {
   for (const TernaryDot& dot : diagram.dots) {
-    double x, y;
-    TernaryPosition(dot.shares, x, y);
+    const ScenePoint at = PointOf(dot.shares);
     const bool open = dot.gravel >= GravellyShare;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, open ? 4 : 3.5, 0, 2 * 3.141592653589793);
-    if (open) {
-      SetColour(cr, {1, 1, 1});
-      cairo_fill_preserve(cr);
-      SetColour(cr, ClassColour(dot.classCode));
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
-    } else {
-      SetColour(cr, ClassColour(dot.classCode));
-      cairo_fill_preserve(cr);
-      SetColour(cr, {1, 1, 1});
-      cairo_set_line_width(cr, 0.6);
-      cairo_stroke(cr);
-    }
+    SceneItem& circle = AddCircle(scene, at.x, at.y, open ? 4 : 3.5);
+    circle.filled = circle.stroked = true;
+    circle.fill = open ? Colour{1, 1, 1} : ClassColour(dot.classCode);
+    circle.stroke = open ? ClassColour(dot.classCode) : Colour{1, 1, 1};
+    circle.lineWidth = open ? 1.5 : 0.6;
+    circle.title = ShownText(dot.labNumber) + " " + ClassName(dot.classCode);
+    if (!rowLink.empty()) circle.link = rowLink + std::to_string(dot.row);
   }
 }
 
-std::string Percent(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
+std::string Percent(double value) { return FixedText(value, 1); }
 
-// A text as XML character data: markup characters escaped, control
-// characters and bytes above 127 (not known to be UTF-8) as '?'.
-std::string XmlText(const std::string& text) {
-  std::string xml;
-  for (const char c : text) {
-    if (c == '&') xml += "&amp;";
-    else if (c == '<') xml += "&lt;";
-    else if (c == '>') xml += "&gt;";
-    else if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) xml += '?';
-    else xml += c;
-  }
-  return xml;
-}
 }  // namespace
 
 std::vector<TernaryField> TernaryFields() {
@@ -289,33 +260,19 @@ std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
   return note;
 }
 
-void DrawTernaryDiagram(cairo_t* cr, const TernaryDiagram& diagram) {
-  SetColour(cr, Ink);
-  DrawText(cr, TernaryWidth / 2, 26, diagram.title, 14, Align::Centre, true);
-  DrawFields(cr, TernaryFields());
-  DrawFrame(cr);
-  DrawDots(cr, diagram);
-  SetColour(cr, Ink);
+Scene TernaryScene(const TernaryDiagram& diagram, const std::string& rowLink) {
+  static const std::vector<TernaryField> fields = TernaryFields();
+  Scene scene;
+  scene.width = TernaryWidth;
+  scene.height = TernaryHeight;
+  AddText(scene, TernaryWidth / 2, 26, ShownText(diagram.title), 14, Ink, Align::Centre, true);
+  AddFields(scene, fields);
+  AddFrame(scene);
+  AddDots(scene, diagram, rowLink);
   double y = Base + 62;
   for (const std::string& line : TernaryNote(diagram)) {
-    DrawText(cr, 40, y, line, 9);
+    AddText(scene, 40, y, ShownText(line), 9, Ink);
     y += 13;
   }
-}
-
-std::string WithDotTitles(std::string svg, const TernaryDiagram& diagram) {
-  const std::size_t end = svg.rfind("</svg>");
-  if (end == std::string::npos) return svg;
-  std::string titles = "<g id=\"record-titles\" fill=\"#000\" fill-opacity=\"0\">\n";
-  char place[64];
-  for (const TernaryDot& dot : diagram.dots) {
-    double x, y;
-    TernaryPosition(dot.shares, x, y);
-    std::snprintf(place, sizeof place, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"4.5\">", x, y);
-    titles += place;
-    titles += "<title>" + XmlText(dot.labNumber) + " " + ClassName(dot.classCode) + "</title></circle>\n";
-  }
-  titles += "</g>\n";
-  svg.insert(end, titles);
-  return svg;
+  return scene;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classification/class_percentages.h"
-#include "drawing/canvas.h"
+#include "drawing/scene.h"
 
 // A point of the triangle, percent; sand + silt + clay = 100.
 struct TernaryShares {
@@ -60,11 +60,9 @@ Colour ClassColour(int16_t classCode);
 // The picture's size, points, and where a point of the triangle stands on it.
 constexpr double TernaryWidth = 720, TernaryHeight = 700;
 void TernaryPosition(const TernaryShares& shares, double& x, double& y);
-// Draws the diagram; the lines of its note, under the triangle, are those
-// of TernaryNote.
-void DrawTernaryDiagram(cairo_t* cr, const TernaryDiagram& diagram);
+// What is drawn: the title, the fields with their names, the frame, a dot
+// per kept record (titled with its lab number and class, and linked to
+// `rowLink` followed by its row when `rowLink` is not empty), and the lines
+// of its note (TernaryNote) under the triangle.
+Scene TernaryScene(const TernaryDiagram& diagram, const std::string& rowLink = "");
 std::vector<std::string> TernaryNote(const TernaryDiagram& diagram);
-// An SVG of the diagram given a `<title>` per dot, so that its lab number
-// shows when the pointer rests on it: an invisible circle over each dot,
-// added before the SVG's end.
-std::string WithDotTitles(std::string svg, const TernaryDiagram& diagram);

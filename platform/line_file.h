@@ -19,6 +19,3 @@ void LineFileFlush();
 // file closed before the stop.
 void LineFileClose();
 bool LineFileIsOpen();
-// True when `path` (a name on this system) is the open line file itself,
-// under whatever name.
-bool LineFileIsAt(const std::string& path);

@@ -39,6 +39,3 @@ struct SampleFileProgress {
 SampleFileProgress SampleFileProgressNow();
 void SampleFileClose();
 bool SampleFileIsOpen();
-// True when `path` (a name on this system) is the open sample file itself,
-// under whatever name: a file that is to be written must not be it.
-bool SampleFileIsAt(const std::string& path);

@@ -2,14 +2,12 @@
 // stages returned, every text from a sample file escaped.
 #include "report/page_parts.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "classification/class_percentages.h"
+#include "drawing/scene_svg.h"
 #include "output/version.h"
-#include "pictures/pass_pictures.h"
-#include "report/html_text.h"
 #include "report/page_style.h"
+#include "text/fixed_decimals.h"
+#include "text/markup.h"
 #include "text/upper_case.h"
 
 namespace {
@@ -34,14 +32,9 @@ std::string NumberCell(double value, int digits = 2) { return "<td class=\"n\">"
 std::string OptionalCell(const std::optional<double>& value) {
   return value ? NumberCell(*value) : "<td class=\"n\"></td>";
 }
-std::string Text(const char* text) { return HtmlText(text == nullptr ? "" : text); }
+std::string Text(const char* text) { return MarkupText(text == nullptr ? "" : text); }
 std::string Id(int section, char kind, long row) {
   return "s" + std::to_string(section) + "-" + kind + std::to_string(row);
-}
-std::string Point(double value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
 }
 std::string UpperTrimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
@@ -50,14 +43,14 @@ std::string UpperTrimmed(const std::string& text) {
 
 std::string RunRow(const SectionSummary& s, int section) {
   std::string row = "<tr><td>";
-  row += s.hasSection ? "<a href=\"#s" + std::to_string(section) + "\">" + HtmlText(s.sampleFile) + "</a>"
-                      : HtmlText(s.sampleFile);
+  row += s.hasSection ? "<a href=\"#s" + std::to_string(section) + "\">" + MarkupText(s.sampleFile) + "</a>"
+                      : MarkupText(s.sampleFile);
   row += "</td>" + Cell(Text(s.method));
   row += NumberCell(s.smallestDiameter, 2) + NumberCell(s.smallestPhi, 2) + "<td class=\"n\">" +
          std::to_string(s.raisedClassPhi) + "</td>" + NumberCell(s.undetectedPercent, 2);
   row += "<td class=\"n\">" + std::to_string(s.read) + "</td><td class=\"n\">" + std::to_string(s.written) +
          "</td><td class=\"n\">" + std::to_string(s.rejected) + "</td>";
-  row += s.stop.empty() ? "<td>read to its end</td>" : "<td class=\"stop\">" + HtmlTrimmedText(s.stop) + "</td>";
+  row += s.stop.empty() ? "<td>read to its end</td>" : "<td class=\"stop\">" + MarkupTrimmedText(s.stop) + "</td>";
   return row + "</tr>\n";
 }
 
@@ -65,63 +58,15 @@ std::string RunRow(const SectionSummary& s, int section) {
 // texture ranges, the phi axis with the sizes above, the cumulative axis on
 // the right, the axis titles and the legend.
 std::string DistributionFrame() {
-  const double left = PhiToX(-6), right = PhiToX(13), top = FrequencyToY(1, 1), bottom = FrequencyToY(0, 1);
-  struct Range {
-    const char* name;
-    double from, to;
-  };
-  constexpr Range ranges[] = {{"gravel", -6, -1}, {"sand", -1, 4}, {"silt", 4, 8}, {"clay", 8, 13}};
-  std::string svg = "<svg class=\"shared\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"frame\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"9\" fill=\"#1a1a1a\">";
-  for (const Range& r : ranges) {
-    svg += "<rect class=\"r-" + std::string(r.name) + "\" x=\"" + Point(PhiToX(r.from)) + "\" y=\"" + Point(top) +
-           "\" width=\"" + Point(PhiToX(r.to) - PhiToX(r.from)) + "\" height=\"" + Point(bottom - top) + "\"/>";
-    svg += "<text font-weight=\"700\" x=\"" + Point(PhiToX(r.from) + 3) + "\" y=\"" + Point(top - 6) + "\">" + r.name +
-           "</text>";
-  }
-  for (int phi = -6; phi <= 13; ++phi) {
-    const std::string x = Point(PhiToX(phi));
-    svg += "<path class=\"ink\" d=\"M" + x + " " + Point(bottom) + "v4M" + x + " " + Point(top - 20) + "v4\"/>";
-    svg += "<text text-anchor=\"middle\" x=\"" + x + "\" y=\"" + Point(bottom + 15) + "\">" + std::to_string(phi) + "</text>";
-    if (phi % 2 == 0)
-      svg += "<text text-anchor=\"middle\" font-size=\"8.5\" x=\"" + x + "\" y=\"" + Point(top - 24) + "\">" + SizeOfPhi(phi) + "</text>";
-  }
-  for (int percent = 0; percent <= 100; percent += 20) {
-    const std::string y = Point(bottom - (bottom - top) * percent / 100);
-    svg += "<path class=\"cum\" d=\"M" + Point(right) + " " + y + "h4\"/><text fill=\"#bf1a26\" x=\"" +
-           Point(right + 7) + "\" y=\"" + Point(std::stod(y) + 3.5) + "\">" + std::to_string(percent) + "</text>";
-  }
-  svg += "<text text-anchor=\"middle\" font-size=\"10\" x=\"" + Point((left + right) / 2) + "\" y=\"" + Point(bottom + 31) +
-         "\">phi</text>";
-  svg += "<text text-anchor=\"middle\" font-size=\"10\" transform=\"translate(24 " + Point((top + bottom) / 2) +
-         ") rotate(-90)\">frequency, %</text>";
-  svg += "<text text-anchor=\"middle\" font-size=\"10\" fill=\"#bf1a26\" transform=\"translate(" + Point(right + 40) + " " +
-         Point((top + bottom) / 2) + ") rotate(-90)\">cumulative, %</text>";
-  struct Item {
-    const char* css;
-    const char* words;
-  };
-  constexpr Item items[] = {{"orig", "original"},         {"rev", "revised"},
-                            {"mark", "filled or raised"}, {"cumkey", "cumulative revised"},
-                            {"smallkey", "smallest measured size"}};
-  double x = 70;
-  const std::string y = Point(bottom + 56);
-  for (const Item& item : items) {
-    svg += "<rect class=\"" + std::string(item.css) + "\" x=\"" + Point(x) + "\" y=\"" + Point(bottom + 47) +
-           "\" width=\"12\" height=\"10\"/><text x=\"" + Point(x + 17) + "\" y=\"" + y + "\">" + item.words +
-           "</text>";
-    x += 17 + 6.2 * std::string(item.words).size() + 20;
-  }
+  Scene frame;
+  AddDistributionFrame(frame);
+  std::string svg = "<svg class=\"shared\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"frame\">\n";
+  AppendSvgItems(svg, frame, 0, frame.items.size());
   return svg + "</g></defs></svg>\n";
 }
 }  // namespace
 
-std::string Fixed(double value, int digits) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", digits, value);
-  std::string fixed = text;
-  if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
-  return fixed;
-}
+std::string Fixed(double value, int digits) { return FixedText(value, digits); }
 
 bool RecordedClassDiffers(const std::string& recorded, const char* revised) {
   return UpperTrimmed(recorded) != UpperTrimmed(revised == nullptr ? "" : revised);
@@ -133,14 +78,14 @@ std::string PageHead(const RunSummary& run) {
   // Nothing from outside: no request leaves the page, whatever a field holds.
   html += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
           "script-src 'unsafe-inline'; img-src data:\">\n";
-  html += "<title>Grain-size report " + HtmlText(run.date) + "</title>\n<style>\n";
+  html += "<title>Grain-size report " + MarkupText(run.date) + "</title>\n<style>\n";
   html += PageStyle;
   html += "</style>\n</head>\n<body>\n" + DistributionFrame();
-  html += "<header><h1>Grain-size report</h1><p class=\"run-line\">" + HtmlText(run.date) + " &middot; grainsize " +
-          HtmlText(VersionText) + " &middot; " + HtmlText(run.frontEnd) + "</p></header>\n";
+  html += "<header><h1>Grain-size report</h1><p class=\"run-line\">" + MarkupText(run.date) + " &middot; grainsize " +
+          MarkupText(VersionText) + " &middot; " + MarkupText(run.frontEnd) + "</p></header>\n";
   html += "<section id=\"run\"><h2>The run</h2>\n";
   if (!run.stop.empty())
-    html += "<p class=\"stop\" id=\"run-stop\">The run stopped: " + HtmlTrimmedText(run.stop) + "</p>\n";
+    html += "<p class=\"stop\" id=\"run-stop\">The run stopped: " + MarkupTrimmedText(run.stop) + "</p>\n";
   html += "<table class=\"run\"><thead><tr><th>Sample file</th><th>Method</th><th>Smallest diameter \xC2\xB5m</th>"
           "<th>Smallest size \xCF\x86</th><th>Class raised \xCF\x86</th><th>Undetected %</th><th>Read</th>"
           "<th>Written</th><th>Rejected</th><th>End</th></tr></thead><tbody>\n";
@@ -153,7 +98,7 @@ std::string PageTail() { return std::string("<script>\n") + PageScript + "</scri
 
 std::string SectionStart(int section, const SectionSummary& summary, const TernaryDiagram& diagram) {
   const std::string s = std::to_string(section);
-  std::string html = "<section class=\"pass\" id=\"s" + s + "\">\n<h2>" + HtmlText(summary.sampleFile) + "</h2>\n";
+  std::string html = "<section class=\"pass\" id=\"s" + s + "\">\n<h2>" + MarkupText(summary.sampleFile) + "</h2>\n";
   html += "<figure class=\"ternary\">" + TernaryPart(section, diagram) +
           "<figcaption>Sand (with gravel), silt and clay of each sample; a dot leads to its row.</figcaption>"
           "</figure>\n";
@@ -161,44 +106,15 @@ std::string SectionStart(int section, const SectionSummary& summary, const Terna
 }
 
 std::string TernaryPart(int section, const TernaryDiagram& diagram) {
-  std::string svg = TernaryDiagramFile(diagram, PictureFormat::Svg);
-  const std::size_t start = svg.find("<svg");
-  const std::size_t end = svg.rfind("</svg>");
-  if (start == std::string::npos || end == std::string::npos) return "";
-  // cairo names its glyphs and surfaces alike in every drawing; the page
-  // holds several, so each diagram's names are made its own.
-  const std::string prefix = "t" + std::to_string(section) + "-";
-  std::string own;
-  own.reserve(svg.size() + svg.size() / 16);
-  for (std::size_t at = start; at < end;) {
-    static constexpr std::string_view marks[] = {"id=\"", "href=\"#", "url(#"};
-    bool matched = false;
-    for (const std::string_view mark : marks) {
-      if (svg.compare(at, mark.size(), mark) == 0) {
-        own.append(mark);
-        own += prefix;
-        at += mark.size();
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) own += svg[at++];
-  }
-  // The picture scales with the page (its viewBox stays).
-  const std::size_t width = own.find("width=\"");
-  if (width != std::string::npos) {
-    const std::size_t heightEnd = own.find('"', own.find("height=\"", width) + 8);
-    own.replace(width, heightEnd + 1 - width, "role=\"img\" aria-label=\"ternary diagram\"");
-  }
-  own += "<g class=\"dots\">";
-  for (const TernaryDot& dot : diagram.dots) {
-    double x, y;
-    TernaryPosition(dot.shares, x, y);
-    own += "<a href=\"#" + Id(section, 'r', dot.row) + "\"><circle cx=\"" + Fixed(x, 2) + "\" cy=\"" + Fixed(y, 2) +
-           "\" r=\"5\"><title>" + HtmlText(dot.labNumber) + " " + Text(ClassName(dot.classCode)) +
-           "</title></circle></a>";
-  }
-  return own + "</g></svg>";
+  // Each dot leads to its row, sS-rR.
+  const Scene scene = TernaryScene(diagram, "#s" + std::to_string(section) + "-r");
+  std::string svg = "<svg viewBox=\"0 0 ";
+  AppendSvgNumber(svg, scene.width);
+  svg += ' ';
+  AppendSvgNumber(svg, scene.height);
+  svg += "\" role=\"img\" aria-label=\"ternary diagram\">\n";
+  AppendSvgItems(svg, scene, 0, scene.items.size());
+  return svg + "</svg>";
 }
 
 std::string SampleTableStart(int section, long rows) {
@@ -236,15 +152,15 @@ std::string SampleRow(int section, long row, const SampleRecord& record, const R
   const bool changed = RecordedClassDiffers(record.field[21], analysis.verbalEquivalent);
   std::string html = "<tr id=\"" + Id(section, 'r', row) + "\" data-detail=\"" + Id(section, 'd', row) + "\"" +
                      (changed ? " class=\"changed\"" : "") + ">";
-  html += "<td><a class=\"open\" href=\"#" + Id(section, 'd', row) + "\">" + HtmlTrimmedText(record.field[1]) +
+  html += "<td><a class=\"open\" href=\"#" + Id(section, 'd', row) + "\">" + MarkupTrimmedText(record.field[1]) +
           "</a></td>";
-  html += Cell(HtmlTrimmedText(record.field[2]));
-  for (const int field : {13, 9, 10}) html += Cell(HtmlTrimmedText(record.field[field]), "n");
+  html += Cell(MarkupTrimmedText(record.field[2]));
+  for (const int field : {13, 9, 10}) html += Cell(MarkupTrimmedText(record.field[field]), "n");
   html += NumberCell(p.gravel) + NumberCell(p.sand) + NumberCell(p.silt) + NumberCell(p.clay);
   if (changed) {
     html += "<td class=\"revised\">" + Text(analysis.verbalEquivalent) +
             " <span class=\"differs\" title=\"differs from the recorded class\">&#8800;</span></td>";
-    html += Cell(HtmlTrimmedText(record.field[21]), "recorded");
+    html += Cell(MarkupTrimmedText(record.field[21]), "recorded");
   } else {
     html += Cell(Text(analysis.verbalEquivalent)) + "<td></td>";
   }
@@ -256,8 +172,8 @@ std::string SampleRow(int section, long row, const SampleRecord& record, const R
 
 std::string RejectedEntry(const std::string& labNumber, long line, std::string_view reason, bool stopped) {
   std::string html = stopped ? "<tr class=\"stopped\">" : "<tr>";
-  html += Cell(HtmlTrimmedText(labNumber)) + "<td class=\"n\">" + std::to_string(line) + "</td>";
-  html += Cell((stopped ? "<strong>stopped:</strong> " : "") + HtmlTrimmedText(reason));
+  html += Cell(MarkupTrimmedText(labNumber)) + "<td class=\"n\">" + std::to_string(line) + "</td>";
+  html += Cell((stopped ? "<strong>stopped:</strong> " : "") + MarkupTrimmedText(reason));
   return html + "</tr>\n";
 }
 
@@ -274,9 +190,9 @@ std::string HeldContent(const std::string& content) {
 
 std::string SampleDetail(int section, long row, const DistributionPicture& picture, bool classChanged) {
   std::string html = "<section class=\"detail\" id=\"" + Id(section, 'd', row) + "\" aria-label=\"" +
-                     HtmlTrimmedText(picture.labNumber) + "\">\n<p class=\"close\"><a href=\"#" +
+                     MarkupTrimmedText(picture.labNumber) + "\">\n<p class=\"close\"><a href=\"#" +
                      Id(section, 'r', row) + "\" title=\"back to the table\">&#215; close</a></p>\n";
-  html += "<h3>Sample " + HtmlTrimmedText(picture.labNumber) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
+  html += "<h3>Sample " + MarkupTrimmedText(picture.labNumber) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
           "</h3>\n";
   std::string content = DistributionSvg(picture);
   content += "<table class=\"frequencies\"><thead><tr><th>Class \xCF\x86</th><th>Size</th><th>Original %</th>"
@@ -294,45 +210,14 @@ std::string SampleDetail(int section, long row, const DistributionPicture& pictu
 }
 
 std::string DistributionSvg(const DistributionPicture& picture) {
-  const double left = PhiToX(-6), right = PhiToX(13);
-  const double top = FrequencyToY(picture.top, picture.top), bottom = FrequencyToY(0, picture.top);
-  std::string svg = "<svg class=\"distribution\" viewBox=\"0 0 " + Point(DistributionWidth) + " " +
-                    Point(DistributionHeight) + "\" role=\"img\" aria-label=\"distribution of " +
-                    HtmlTrimmedText(picture.labNumber) + "\"><use href=\"#frame\"/>";
-  svg += "<text class=\"c heading\" x=\"" + Point(DistributionWidth / 2) + "\" y=\"24\">" + HtmlText(picture.title) +
-         "</text>";
-  const double step = FrequencyAxisStep(picture.top);
-  std::string grid;
-  for (double percent = 0; percent <= picture.top + 1e-9; percent += step) {
-    const std::string y = Point(FrequencyToY(percent, picture.top));
-    grid += "M" + Point(left) + " " + y + "H" + Point(right);
-    svg += "<text class=\"e\" x=\"" + Point(left - 5) + "\" y=\"" + Point(std::stod(y) + 3.5) + "\">" +
-           Fixed(percent, 0) + "</text>";
-  }
-  svg += "<path class=\"grid\" d=\"" + grid + "\"/>";
-  for (const DistributionBar& bar : picture.bars) {
-    const double x = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
-    const auto box = [&](const char* css, double x0, double value) {
-      const double y = FrequencyToY(value, picture.top);
-      svg += std::string("<rect class=\"") + css + "\" x=\"" + Point(x0) + "\" y=\"" + Point(y) + "\" width=\"" +
-             Point(half) + "\" height=\"" + Point(bottom - y) + "\"/>";
-    };
-    if (bar.originalFrequency > 0) box("orig", x, bar.originalFrequency);
-    if (bar.revisedFrequency > 0) box(bar.filled || bar.raised ? "mark" : "rev", x + half, bar.revisedFrequency);
-  }
-  const double plotTop = FrequencyToY(1, 1);
-  std::string curve = "M" + Point(left) + " " + Point(bottom);
-  for (const DistributionBar& bar : picture.bars) {
-    curve += "L" + Point(PhiToX(bar.phi)) + " " + Point(bottom - (bottom - plotTop) * bar.cumulative / 100);
-  }
-  svg += "<path class=\"cumline\" d=\"" + curve + "\"/>";
-  if (picture.smallestPhi > -6 && picture.smallestPhi < 13) {
-    const std::string x = Point(PhiToX(picture.smallestPhi));
-    svg += "<path class=\"smallest\" d=\"M" + x + " " + Point(top) + "V" + Point(bottom) + "\"/>";
-    svg += "<text class=\"c smalltext\" x=\"" + x + "\" y=\"" + Point(top - 6) + "\">" +
-           HtmlText(picture.smallestLabel) + "</text>";
-  }
-  svg += "<rect class=\"border\" x=\"" + Point(left) + "\" y=\"" + Point(top) + "\" width=\"" + Point(right - left) +
-         "\" height=\"" + Point(bottom - top) + "\"/>";
+  Scene scene;
+  AddDistributionRecord(scene, picture);
+  std::string svg = "<svg class=\"distribution\" viewBox=\"0 0 ";
+  AppendSvgNumber(svg, DistributionWidth);
+  svg += ' ';
+  AppendSvgNumber(svg, DistributionHeight);
+  svg += "\" role=\"img\" aria-label=\"distribution of " + MarkupTrimmedText(picture.labNumber) +
+         "\"><use href=\"#frame\"/>\n";
+  AppendSvgItems(svg, scene, 0, scene.items.size());
   return svg + "</svg>\n";
 }

@@ -43,8 +43,7 @@ std::string PageTail();
 
 // A section's heading and its ternary diagram, each dot a link to its row.
 std::string SectionStart(int section, const SectionSummary& summary, const TernaryDiagram& diagram);
-// The ternary diagram as inline SVG: cairo's drawing with its names made the
-// section's own (tS-...), a link over each dot to the row of its record.
+// The ternary diagram as inline SVG, a link over each dot to its row.
 std::string TernaryPart(int section, const TernaryDiagram& diagram);
 // The samples' table around its rows; `rows` is how many there are.
 std::string SampleTableStart(int section, long rows);

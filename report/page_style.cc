@@ -37,8 +37,8 @@ p.stop { font-weight: 600; border-left: 4px solid var(--stop); padding: 0.3rem 0
 .shown { color: var(--muted); margin-left: 0.6rem; }
 figure.ternary { margin: 0.5rem 0; }
 figure.ternary svg { width: 100%; max-width: 680px; height: auto; display: block; }
-figure.ternary .dots circle { fill: #000; fill-opacity: 0; cursor: pointer; }
-figure.ternary .dots a:hover circle, figure.ternary .dots a:focus circle { fill-opacity: 0.25; stroke: #000; }
+figure.ternary a circle { cursor: pointer; }
+figure.ternary a:hover circle, figure.ternary a:focus circle { stroke: #000; stroke-width: 1.5; }
 figcaption { color: var(--muted); font-size: 0.9em; }
 svg.shared { position: absolute; }
 .detail { display: none; }
@@ -48,23 +48,7 @@ svg.shared { position: absolute; }
 .detail .close a { text-decoration: none; font-weight: 600; }
 .detail h3 { margin-top: 0.6rem; }
 svg.distribution { width: 100%; max-width: 760px; height: auto; display: block; }
-svg text { font: 9px "DejaVu Sans", sans-serif; fill: var(--ink); }
-svg text.c { text-anchor: middle; }
-svg text.e { text-anchor: end; }
-svg text.heading { font-size: 14px; font-weight: 700; }
-svg text.title2 { font-size: 10px; }
-svg text.range { font-weight: 700; }
-svg text.size { font-size: 8.5px; }
-.r-gravel { fill: #ede6d9; } .r-sand { fill: #faf5db; } .r-silt { fill: #e6f2e6; } .r-clay { fill: #e6ebf7; }
-.ink { stroke: var(--ink); stroke-width: 0.8; fill: none; }
-.grid { stroke: #d9d9d9; stroke-width: 0.5; fill: none; }
-.border { stroke: var(--ink); fill: none; }
-.orig { fill: #9e9e9e; } .rev { fill: #2966b3; } .mark { fill: #e67313; }
-.cum, .cumline { stroke: #bf1a26; fill: none; } .cum { stroke-width: 1; } .cumline { stroke-width: 1.6; }
-.cumkey { fill: #bf1a26; } .smallkey { fill: #338c40; }
-svg text.cumtext { fill: #bf1a26; }
-.smallest { stroke: #338c40; stroke-width: 1.2; stroke-dasharray: 4 3; fill: none; }
-svg text.smalltext { fill: #338c40; font-weight: 700; font-size: 8.5px; }
+svg { font-family: "DejaVu Sans", sans-serif; }
 table.frequencies { margin-top: 0.5rem; }
 table.frequencies tr.filled td { background: #fde7d2; }
 table.frequencies tr.filled td:last-child { color: var(--mark); font-weight: 700; }

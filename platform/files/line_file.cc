@@ -90,8 +90,3 @@ void LineFileClose() {
 
 bool LineFileIsOpen() { return line.open; }
 
-bool LineFileIsAt(const std::string& path) {
-  struct stat open, named;
-  if (!line.open || fstat(line.descriptor, &open) != 0 || stat(path.c_str(), &named) != 0) return false;
-  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}

@@ -191,8 +191,3 @@ void SampleFileClose() {
 
 bool SampleFileIsOpen() { return sample.open; }
 
-bool SampleFileIsAt(const std::string& path) {
-  struct stat open, named;
-  if (sample.descriptor < 0 || fstat(sample.descriptor, &open) != 0 || stat(path.c_str(), &named) != 0) return false;
-  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}

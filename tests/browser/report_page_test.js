@@ -113,9 +113,9 @@ async function examplePage(browser) {
     latitude.some(([shown, hidden]) => shown === lab && !hidden)), latitude);
 
   // A dot of the triangle leads to its row, shown even when the filter hid it.
-  const dot = await page.$eval('figure.ternary .dots a', (a) => a.getAttribute('href'));
-  const dotLab = await page.$eval('figure.ternary .dots a title', (t) => t.textContent.split(' ')[0]);
-  await page.click('figure.ternary .dots a circle');
+  const dot = await page.$eval('figure.ternary a', (a) => a.getAttribute('href'));
+  const dotLab = await page.$eval('figure.ternary a title', (t) => t.textContent.split(' ')[0]);
+  await page.click('figure.ternary a circle');
   await page.waitForFunction((hash) => location.hash === hash, {}, dot);
   const target = await page.$eval(dot, (row) => {
     const box = row.getBoundingClientRect();
@@ -136,7 +136,7 @@ async function examplePage(browser) {
     const svg = d.querySelector('svg.distribution');
     const box = svg.getBoundingClientRect();
     return { display: getComputedStyle(d).display, width: box.width, height: box.height,
-             bars: svg.querySelectorAll('rect.orig, rect.rev, rect.mark').length,
+             bars: svg.querySelectorAll('rect').length,
              classes: d.querySelectorAll('table.frequencies tbody tr').length };
   });
   check('a detail is closed at first', hiddenBefore === 'none', hiddenBefore);
@@ -192,7 +192,7 @@ async function hostilePage(browser) {
   check('the details opened add no element from the fields either', opened === 1, opened);
   await page.hover('#rejected-1 tbody td');
   await page.click('#samples-1 tbody tr td:nth-child(3)');
-  await page.click('figure.ternary .dots a circle');
+  await page.click('figure.ternary a circle');
   await new Promise((resolve) => setTimeout(resolve, 200));
   check('nothing from the fields runs (no dialog opens)', seen.dialogs.length === 0, seen.dialogs);
   check('the page with such fields loads without an error', seen.errors.length === 0, seen.errors);

@@ -1,5 +1,5 @@
 // The distribution picture of the worked sample: its list of bars from the
-// analysis, and the SVG cairo draws of it read back element by element.
+// analysis, and its SVG read back element by element.
 #include "pictures/distribution_picture.h"
 
 #include <gtest/gtest.h>
@@ -10,46 +10,9 @@
 #include <vector>
 
 #include "pictures/pass_pictures.h"
+#include "tests/pictures/svg_boxes.h"
 #include "tests/analysis/worked_record.h"
 
-namespace {
-
-// A filled rectangle of the SVG: its fill as cairo writes it and its box.
-struct SvgBox {
-  std::string fill;  // "rgb(16%,40%,70%)"
-  double left, top, right, bottom;
-};
-
-std::vector<SvgBox> FilledPaths(const std::string& svg) {
-  std::vector<SvgBox> boxes;
-  const std::regex path(R"(<path style="[^"]*fill:(rgb\([^)]*\))[^"]*" d="([^"]*)\"/>)");
-  const std::regex number(R"(-?[0-9.]+)");
-  for (auto m = std::sregex_iterator(svg.begin(), svg.end(), path); m != std::sregex_iterator(); ++m) {
-    const std::string d = (*m)[2];
-    std::vector<double> values;
-    for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n) {
-      values.push_back(std::stod(n->str()));
-    }
-    if (values.size() < 2) continue;
-    SvgBox box{(*m)[1], 1e9, 1e9, -1e9, -1e9};
-    for (std::size_t k = 0; k + 1 < values.size(); k += 2) {
-      box.left = std::min(box.left, values[k]);
-      box.right = std::max(box.right, values[k]);
-      box.top = std::min(box.top, values[k + 1]);
-      box.bottom = std::max(box.bottom, values[k + 1]);
-    }
-    boxes.push_back(box);
-  }
-  return boxes;
-}
-
-std::string SvgFill(Colour colour) {
-  char text[64];
-  std::snprintf(text, sizeof text, "rgb(%.0f%%,%.0f%%,%.0f%%)", colour.red * 100, colour.green * 100,
-                colour.blue * 100);
-  return text;
-}
-}  // namespace
 
 TEST(DistributionPicture, BarsOfTheWorkedSampleAndTheClassesTheExtrapolationMarked) {
   const Worked worked;
@@ -75,7 +38,7 @@ TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
   const std::string svg = DistributionPictureFile(MakeDistributionPicture(worked.record, worked.analysis, worked.pass), PictureFormat::Svg);
   const double baseline = FrequencyToY(0, picture.top);
   std::vector<SvgBox> bars;
-  for (const SvgBox& box : FilledPaths(svg)) {
+  for (const SvgBox& box : FilledBoxes(svg)) {
     const bool barColour = box.fill == SvgFill(OriginalBarColour) || box.fill == SvgFill(RevisedBarColour) ||
                            box.fill == SvgFill(MarkedBarColour);
     if (barColour && std::abs(box.bottom - baseline) < 0.01) bars.push_back(box);

@@ -101,17 +101,4 @@ TEST_F(LineFile, ALineThatGetsOnlyPartlyInIsTakenBackOut) {
   EXPECT_FALSE(LineFileIsOpen());
   EXPECT_EQ(ReadWholeFile("STATS.CSV"), "12345\r\n");
 }
-
-TEST_F(LineFile, KnowsItsOwnFileUnderAnyName) {
-  MakeDirectory(root + "/DATA");
-  EXPECT_FALSE(LineFileIsAt(root + "/DATA/STATS.CSV"));  // nothing open
-  LineFileCreate("DATA/STATS.CSV");
-  EXPECT_TRUE(LineFileIsAt(root + "/DATA/STATS.CSV"));
-  EXPECT_TRUE(LineFileIsAt("DATA/../DATA/STATS.CSV"));
-  WriteWholeFile("DATA/OTHER.CSV", "");
-  EXPECT_FALSE(LineFileIsAt("DATA/OTHER.CSV"));
-  EXPECT_FALSE(LineFileIsAt("DATA/NONE.CSV"));
-  LineFileClose();
-  EXPECT_FALSE(LineFileIsAt(root + "/DATA/STATS.CSV"));
-}
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/analysis/worked_record.h"
+#include "tests/pictures/svg_boxes.h"
 
 namespace {
 std::string RowOf(const Worked& worked, int section = 1, long row = 1) {
@@ -114,30 +115,38 @@ TEST(DistributionSvg, HasABarPerNonZeroValueInItsColour) {
     revised += bar.revisedFrequency > 0 && !(bar.filled || bar.raised);
     marked += bar.revisedFrequency > 0 && (bar.filled || bar.raised);
   }
-  EXPECT_EQ(Count(svg, "<rect class=\"orig\""), originals);
-  EXPECT_EQ(Count(svg, "<rect class=\"rev\""), revised);
-  EXPECT_EQ(Count(svg, "<rect class=\"mark\""), marked);
+  long originalBoxes = 0, revisedBoxes = 0, markedBoxes = 0;
+  for (const SvgBox& box : FilledBoxes(svg)) {
+    originalBoxes += box.fill == SvgFill(OriginalBarColour);
+    revisedBoxes += box.fill == SvgFill(RevisedBarColour);
+    markedBoxes += box.fill == SvgFill(MarkedBarColour);
+  }
+  EXPECT_EQ(originalBoxes, originals);
+  EXPECT_EQ(revisedBoxes, revised);
+  EXPECT_EQ(markedBoxes, marked);
   EXPECT_EQ(marked, 3);
   // The 88 % bar of 9 phi reaches FrequencyToY(88, top) and stands on the axis.
-  char top[32];
-  std::snprintf(top, sizeof top, "y=\"%.1f\"", FrequencyToY(88, picture.top));
-  EXPECT_NE(svg.find(top), std::string::npos) << top;
+  std::string top = "y=\"";
+  AppendSvgNumber(top, FrequencyToY(88, picture.top));
+  EXPECT_NE(svg.find(top + "\""), std::string::npos) << top;
   EXPECT_NE(svg.find("<use href=\"#frame\"/>"), std::string::npos);
 }
 
-TEST(TernaryPart, LinksEachDotToItsRowAndKeepsItsNamesToItself) {
+// Each dot links to its own record's row, also past a record that has no
+// dot, and carries its one title.
+TEST(TernaryPart, LinksEachDotToItsRowWithItsTitleOnce) {
   TernaryDiagram diagram;
   NoteTernaryRecord(diagram, "A<1>", {0, 60, 30, 10}, 4, 1);
-  NoteTernaryRecord(diagram, "B2", {0, 10, 30, 60}, 11, 2);
+  NoteTernaryRecord(diagram, "NONE", {0, 0, 0, 0}, 4, 2);  // no shares: no dot
+  NoteTernaryRecord(diagram, "B2", {0, 10, 30, 60}, 11, 3);
   const std::string svg = TernaryPart(3, diagram);
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);
   EXPECT_EQ(svg.find("<?xml"), std::string::npos);
   EXPECT_NE(svg.find("<a href=\"#s3-r1\"><circle"), std::string::npos);
-  EXPECT_NE(svg.find("<a href=\"#s3-r2\"><circle"), std::string::npos);
-  EXPECT_NE(svg.find("<title>A&lt;1&gt; "), std::string::npos);
-  // Every name cairo gave is the section's own, and so is every reference to one.
-  EXPECT_EQ(Count(svg, "id=\""), Count(svg, "id=\"t3-"));
-  EXPECT_EQ(Count(svg, "href=\"#"), Count(svg, "href=\"#t3-") + 2);
+  EXPECT_NE(svg.find("<a href=\"#s3-r3\"><circle"), std::string::npos);
+  EXPECT_EQ(Count(svg, "href=\"#"), 2);
+  EXPECT_EQ(Count(svg, "<title>"), 2);
+  EXPECT_EQ(Count(svg, std::string("<title>A&lt;1&gt; ") + ClassName(4) + "</title>"), 1);
   EXPECT_EQ(svg.find("width=\"720pt\""), std::string::npos) << "the diagram scales with the page";
 }
 

@@ -1,0 +1,167 @@
+// The SVG text of a scene, element by element.
+#include "drawing/scene_svg.h"
+
+#include <cmath>
+
+#include "text/fixed_decimals.h"
+#include "text/markup.h"
+
+namespace {
+void Attribute(std::string& svg, const char* name, double value) {
+  svg += ' ';
+  svg += name;
+  svg += "=\"";
+  AppendSvgNumber(svg, value);
+  svg += '"';
+}
+
+void ColourAttribute(std::string& svg, const char* name, Colour colour) {
+  svg += ' ';
+  svg += name;
+  svg += "=\"";
+  AppendSvgColour(svg, colour);
+  svg += '"';
+}
+
+// The fill and stroke of an item; an item without a fill has fill="none".
+void PaintAttributes(std::string& svg, const SceneItem& item) {
+  if (item.filled) {
+    ColourAttribute(svg, "fill", item.fill);
+  } else {
+    svg += " fill=\"none\"";
+  }
+  if (!item.stroked) return;
+  ColourAttribute(svg, "stroke", item.stroke);
+  Attribute(svg, "stroke-width", item.lineWidth);
+  if (item.dash > 0) {
+    svg += " stroke-dasharray=\"";
+    AppendSvgNumber(svg, item.dash);
+    svg += ' ';
+    AppendSvgNumber(svg, item.gap);
+    svg += '"';
+  }
+}
+
+void PathData(std::string& svg, const SceneItem& item) {
+  svg += " d=\"";
+  for (std::size_t k = 0; k < item.points.size(); ++k) {
+    svg += k == 0 ? 'M' : 'L';
+    AppendSvgNumber(svg, item.points[k].x);
+    svg += ' ';
+    AppendSvgNumber(svg, item.points[k].y);
+  }
+  if (item.closed) svg += 'Z';
+  svg += '"';
+}
+
+void TextAttributes(std::string& svg, const SceneItem& item) {
+  const ScenePoint at = item.points[0];
+  Attribute(svg, "x", at.x);
+  Attribute(svg, "y", at.y);
+  Attribute(svg, "font-size", item.size);
+  if (item.align == Align::Centre) svg += " text-anchor=\"middle\"";
+  if (item.align == Align::Right) svg += " text-anchor=\"end\"";
+  if (item.bold) svg += " font-weight=\"bold\"";
+  // SVG folds runs of blanks into one unless told to keep them.
+  if (item.text.find("  ") != std::string::npos || item.text.starts_with(' ') || item.text.ends_with(' '))
+    svg += " xml:space=\"preserve\"";
+  if (item.upwards) {
+    svg += " transform=\"rotate(-90 ";
+    AppendSvgNumber(svg, at.x);
+    svg += ' ';
+    AppendSvgNumber(svg, at.y);
+    svg += ")\"";
+  }
+  ColourAttribute(svg, "fill", item.fill);
+}
+
+void AppendItem(std::string& svg, const SceneItem& item) {
+  if (!item.link.empty()) {
+    svg += "<a href=\"";
+    AppendMarkupText(svg, item.link);
+    svg += "\">";
+  }
+  switch (item.shape) {
+    case SceneShape::Box:
+      svg += "<rect";
+      Attribute(svg, "x", item.points[0].x);
+      Attribute(svg, "y", item.points[0].y);
+      Attribute(svg, "width", item.width);
+      Attribute(svg, "height", item.height);
+      PaintAttributes(svg, item);
+      break;
+    case SceneShape::Path:
+      svg += "<path";
+      PathData(svg, item);
+      PaintAttributes(svg, item);
+      break;
+    case SceneShape::Circle:
+      svg += "<circle";
+      Attribute(svg, "cx", item.points[0].x);
+      Attribute(svg, "cy", item.points[0].y);
+      Attribute(svg, "r", item.radius);
+      PaintAttributes(svg, item);
+      break;
+    case SceneShape::Text:
+      svg += "<text";
+      TextAttributes(svg, item);
+      break;
+  }
+  const bool hasContent = item.shape == SceneShape::Text || !item.title.empty();
+  if (!hasContent) {
+    svg += "/>";
+  } else {
+    svg += '>';
+    if (!item.title.empty()) {
+      svg += "<title>";
+      AppendMarkupText(svg, item.title);
+      svg += "</title>";
+    }
+    if (item.shape == SceneShape::Text) AppendMarkupText(svg, item.text);
+    static constexpr const char* Ends[] = {"</rect>", "</path>", "</circle>", "</text>"};
+    svg += Ends[static_cast<int>(item.shape)];
+  }
+  if (!item.link.empty()) svg += "</a>";
+  svg += '\n';
+}
+}  // namespace
+
+void AppendSvgNumber(std::string& svg, double value) {
+  const std::size_t start = svg.size();
+  AppendFixed(svg, value, 2);
+  // "72.50" is "72.5", "72.00" is "72".
+  if (svg.find('.', start) == std::string::npos) return;
+  while (svg.back() == '0') svg.pop_back();
+  if (svg.back() == '.') svg.pop_back();
+}
+
+void AppendSvgColour(std::string& svg, Colour colour) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  svg += '#';
+  for (const double part : {colour.red, colour.green, colour.blue}) {
+    const int level = static_cast<int>(std::lround(std::fmin(1, std::fmax(0, part)) * 255));
+    svg += Hex[level >> 4];
+    svg += Hex[level & 15];
+  }
+}
+
+void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to && k < scene.items.size(); ++k) AppendItem(svg, scene.items[k]);
+}
+
+std::string SceneSvgFile(const Scene& scene) {
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  svg += " width=\"";
+  AppendSvgNumber(svg, scene.width);
+  svg += "pt\" height=\"";
+  AppendSvgNumber(svg, scene.height);
+  svg += "pt\" viewBox=\"0 0 ";
+  AppendSvgNumber(svg, scene.width);
+  svg += ' ';
+  AppendSvgNumber(svg, scene.height);
+  svg += "\" font-family=\"DejaVu Sans, sans-serif\">\n";
+  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  AppendSvgItems(svg, scene, 0, scene.items.size());
+  svg += "</svg>\n";
+  return svg;
+}

@@ -1,0 +1,19 @@
+// A scene written as SVG text: one element for each item (a text as a real
+// <text> in DejaVu Sans), its title and its link kept. The pictures' SVG
+// files and the report page's drawings are this text.
+#pragma once
+#include <string>
+
+#include "drawing/scene.h"
+
+// The items [from, to) of the scene as SVG elements, appended to `svg`.
+void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std::size_t to);
+// A whole SVG file of the scene: its XML declaration, a root of the scene's
+// size in points with its view box and font family, a white background,
+// the items.
+std::string SceneSvgFile(const Scene& scene);
+// A coordinate or length as the SVG writes it: at most two decimals, no
+// trailing zeros ("72", "72.5", "-0.25").
+void AppendSvgNumber(std::string& svg, double value);
+// "#rrggbb".
+void AppendSvgColour(std::string& svg, Colour colour);
