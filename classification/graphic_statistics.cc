@@ -1,8 +1,10 @@
 // The graphic measures of Folk and Ward (1957) read from the percentiles of
-// the revised curve, and the verbal terms of their ranges.
+// the revised curve, the verbal terms of their ranges, and the warning for
+// percentiles that were not measured.
 #include "classification/graphic_statistics.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 
@@ -52,6 +54,30 @@ Value Microns(Value phi) {
   return Finite(1000 * std::exp2(-*phi));
 }
 
+// A ratio and a difference of two diameters, missing with either.
+Value Ratio(Value larger, Value smaller) {
+  if (!larger || !smaller) return std::nullopt;
+  return Quotient(*larger, *smaller);
+}
+
+Value Spread(Value larger, Value smaller) {
+  if (!larger || !smaller) return std::nullopt;
+  return Finite(*larger - *smaller);
+}
+
+// The phi of a percentile and whether it was measured. The running sum
+// after class 1 is its own percent, so the point lies inside the open class,
+// coarser than its finer edge, exactly when that class holds more than the
+// percent; a class 1 that holds just the percent puts the point on the edge.
+PercentileState PercentileOf(const WorkingCurve& curve, double percent, Value& phi) {
+  phi = std::nullopt;
+  if (curve.count >= 1 && curve.values[1] > percent) return PercentileState::InOpenClass;
+  const Value found = PhiPercentile(curve, percent);
+  if (!found) return PercentileState::NeverReached;
+  phi = Finite(*found);
+  return phi ? PercentileState::Measured : PercentileState::NotFinite;
+}
+
 const char* TermOrNone(const TermTable& table, Value measure) {
   return measure ? TermOf(table, *measure) : nullptr;
 }
@@ -99,15 +125,20 @@ const char* TermOf(const TermTable& table, double value) {
 GraphicStatistics ComputeGraphicStatistics(const WorkingCurve& curve) {
   GraphicStatistics graphic;
   for (int k = 0; k < GraphicPercentCount; ++k) {
-    const Value phi = PhiPercentile(curve, GraphicPercents[k]);
-    graphic.phi[k] = phi ? Finite(*phi) : std::nullopt;
+    graphic.state[k] = PercentileOf(curve, GraphicPercents[k], graphic.phi[k]);
   }
   const Value* phi = graphic.phi;
   const Percentiles p = {phi[0], phi[1], phi[2], phi[3], phi[4], phi[5], phi[6], phi[7], phi[8]};
   // The finer the phi, the smaller the diameter: D10 is at phi 90.
   graphic.d10 = Microns(p.p90);
+  graphic.d25 = Microns(p.p75);
   graphic.d50 = Microns(p.p50);
+  graphic.d75 = Microns(p.p25);
   graphic.d90 = Microns(p.p10);
+  graphic.d90OverD10 = Ratio(graphic.d90, graphic.d10);
+  graphic.d90LessD10 = Spread(graphic.d90, graphic.d10);
+  graphic.d75OverD25 = Ratio(graphic.d75, graphic.d25);
+  graphic.d75LessD25 = Spread(graphic.d75, graphic.d25);
   graphic.mean = GraphicMean(p);
   graphic.sorting = GraphicSorting(p);
   graphic.skewness = GraphicSkewness(p);
@@ -117,4 +148,40 @@ GraphicStatistics ComputeGraphicStatistics(const WorkingCurve& curve) {
   graphic.skewnessTerm = TermOrNone(SkewnessTerms, graphic.skewness);
   graphic.kurtosisTerm = TermOrNone(KurtosisTerms, graphic.kurtosis);
   return graphic;
+}
+
+namespace {
+// The reasons a percentile is not measured, in the order the warning gives
+// them, with the clause for one percentile and for several.
+struct UnmeasuredReason {
+  PercentileState state;
+  const char* one;
+  const char* several;
+};
+constexpr UnmeasuredReason UnmeasuredReasons[] = {
+    {PercentileState::InOpenClass, "it falls in the open class coarser than -5 phi",
+     "they fall in the open class coarser than -5 phi"},
+    {PercentileState::NeverReached, "the running sum of the classes never reaches it",
+     "the running sum of the classes never reaches them"},
+    {PercentileState::NotFinite, "it is not a finite number", "they are not finite numbers"},
+};
+}  // namespace
+
+std::string UnmeasuredPercentilesWarning(const GraphicStatistics& graphic) {
+  std::string warning;
+  for (const UnmeasuredReason& reason : UnmeasuredReasons) {
+    std::string names;
+    int count = 0;
+    for (int k = 0; k < GraphicPercentCount; ++k) {
+      if (graphic.state[k] != reason.state) continue;
+      char name[32];
+      std::snprintf(name, sizeof name, "%sPhi %g", count == 0 ? "" : ", ", GraphicPercents[k]);
+      names += name;
+      ++count;
+    }
+    if (count == 0) continue;
+    warning += warning.empty() ? "warning: " : "; ";
+    warning += names + " not measured: " + (count == 1 ? reason.one : reason.several);
+  }
+  return warning;
 }

@@ -197,3 +197,72 @@ TEST(GraphicStatistics, ValuesThatCannotBeFormedAreMissing) {
   EXPECT_FALSE(huge.d10 || huge.d50 || huge.d90);
   EXPECT_TRUE(huge.mean && huge.sorting && huge.skewness && huge.kurtosis);
 }
+
+// By hand, from the worked example's percentiles: D25 = 1000 x 2^-3.5 at
+// phi 75 and D75 = 1000 x 2^(-5/3) at phi 25, so D90/D10 = 2^(4.5 - 5/6) =
+// 2^(11/3) and D75/D25 = 2^(3.5 - 5/3) = 2^(11/6); the spreads are the
+// differences of the diameters.
+TEST(GraphicStatistics, DiameterRatiosAndSpreadsByHand) {
+  const GraphicStatistics g = ComputeGraphicStatistics(WorkedExample());
+  ASSERT_TRUE(g.d25 && g.d75 && g.d90OverD10 && g.d90LessD10 && g.d75OverD25 && g.d75LessD25);
+  EXPECT_NEAR(*g.d25, 1000 / std::sqrt(128.0), 1e-11);
+  EXPECT_NEAR(*g.d75, 1000 * std::pow(2.0, -5.0 / 3), 1e-11);
+  EXPECT_NEAR(*g.d90OverD10, std::pow(2.0, 11.0 / 3), 1e-12);
+  EXPECT_NEAR(*g.d75OverD25, std::pow(2.0, 11.0 / 6), 1e-12);
+  EXPECT_NEAR(*g.d90LessD10, 1000 * (std::pow(2.0, -5.0 / 6) - std::pow(2.0, -4.5)), 1e-10);
+  EXPECT_NEAR(*g.d75LessD25, 1000 * (std::pow(2.0, -5.0 / 3) - std::pow(2.0, -3.5)), 1e-10);
+  for (const PercentileState state : g.state) EXPECT_EQ(state, PercentileState::Measured);
+  EXPECT_EQ(UnmeasuredPercentilesWarning(g), "");
+}
+
+// Class 1 is open: it holds everything coarser than -5 phi. With 30 % there
+// the 5 to 25 % points lie inside it and are not measured, and neither is
+// anything formed from them; the finer points are. With exactly 25 % there
+// the 25 % point is the class's finer edge, -5 phi, and is measured.
+TEST(GraphicStatistics, PercentilesInTheOpenCoarsestClassAreNotMeasured) {
+  const WorkingCurve thirty = CurveFrom(1, {30, 0, 0, 0, 0, 5, 15, 20, 15, 10, 5}, 1, -5.5);
+  const GraphicStatistics g = ComputeGraphicStatistics(thirty);
+  for (int k = 0; k < GraphicPercentCount; ++k) {
+    const bool open = GraphicPercents[k] < 30;
+    EXPECT_EQ(g.state[k], open ? PercentileState::InOpenClass : PercentileState::Measured) << GraphicPercents[k];
+    EXPECT_EQ(g.phi[k].has_value(), !open) << GraphicPercents[k];
+  }
+  EXPECT_EQ(*g.phi[4], 1);  // 50 % reached at the finer edge of the 1 phi class
+  EXPECT_TRUE(g.d10 && g.d25 && g.d50);
+  EXPECT_FALSE(g.d75 || g.d90 || g.d90OverD10 || g.d90LessD10 || g.d75OverD25 || g.d75LessD25);
+  EXPECT_FALSE(g.mean || g.sorting || g.skewness || g.kurtosis);
+  EXPECT_FALSE(g.meanSize || g.sortingTerm || g.skewnessTerm || g.kurtosisTerm);
+
+  const GraphicStatistics edge =
+      ComputeGraphicStatistics(CurveFrom(1, {25, 0, 0, 0, 0, 10, 15, 20, 15, 10, 5}, 1, -5.5));
+  EXPECT_EQ(edge.state[2], PercentileState::InOpenClass);
+  ASSERT_EQ(edge.state[3], PercentileState::Measured);
+  EXPECT_EQ(*edge.phi[3], -5);
+  EXPECT_TRUE(edge.d75);
+}
+
+// The warning names the columns of the percentiles not measured, by reason;
+// a record with all measured has none.
+TEST(GraphicStatistics, WarningForPercentilesNotMeasured) {
+  const struct {
+    WorkingCurve curve;
+    const char* warning;
+  } cases[] = {
+      {WorkedExample(), ""},
+      {CurveFrom(1, {30, 0, 0, 0, 0, 5, 15, 20, 15, 10, 5}, 1, -5.5),
+       "warning: Phi 5, Phi 10, Phi 16, Phi 25 not measured: they fall in the open class coarser than -5 phi"},
+      {CurveFrom(1, {8, 0, 0, 0, 0, 12, 30, 30, 20}, 1, -5.5),
+       "warning: Phi 5 not measured: it falls in the open class coarser than -5 phi"},
+      {CurveFrom(6, {5, 15, 30, 25, 15, 4}),
+       "warning: Phi 95 not measured: the running sum of the classes never reaches it"},
+      {CurveFrom(1, {12, 0, 0, 0, 0, 20, 30, 20, 6}, 1, -5.5),
+       "warning: Phi 5, Phi 10 not measured: they fall in the open class coarser than -5 phi; "
+       "Phi 90, Phi 95 not measured: the running sum of the classes never reaches them"},
+      {CurveFrom(6, {INFINITY, 50}),
+       "warning: Phi 5, Phi 10, Phi 16, Phi 25, Phi 50, Phi 75, Phi 84, Phi 90, Phi 95 not measured: "
+       "they are not finite numbers"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnmeasuredPercentilesWarning(ComputeGraphicStatistics(c.curve)), c.warning);
+  }
+}

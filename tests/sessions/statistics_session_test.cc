@@ -17,15 +17,33 @@ namespace {
 const std::string Header =
     "Lab Number,Method,Phi 5,Phi 10,Phi 16,Phi 25,Phi 50,Phi 75,Phi 84,Phi 90,Phi 95,D10 um,D50 um,D90 um,"
     "Graphic Mean,Graphic Sorting,Graphic Skewness,Graphic Kurtosis,Mean Size,Sorting,Skewness,Kurtosis,"
-    "Moment Mean,Moment Standard Deviation,Moment Skewness,Moment Kurtosis";
+    "Moment Mean,Moment Standard Deviation,Moment Skewness,Moment Kurtosis,Gravel %,Sand %,Mud %,Textural Group,"
+    "D25 um,D75 um,D90/D10,D90-D10 um,D75/D25,D75-D25 um,Arithmetic Mean um,Arithmetic Sorting um,"
+    "Arithmetic Skewness,Arithmetic Kurtosis,Geometric Mean um,Geometric Sorting,Geometric Skewness,"
+    "Geometric Kurtosis,Logarithmic Mean phi,Logarithmic Sorting phi,Logarithmic Skewness,Logarithmic Kurtosis";
 
 // Options (no printing, Mean, 0.8 micron, the key), drive and path defaults.
 const std::string Options = "n\nm\n0.8\n\n\n\n";
 
 std::string FirstField(const std::string& line) { return line.substr(0, line.find(',')); }
 
+// The fields of a line, from 0, and one without its blanks.
+std::vector<std::string> FieldsOf(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == ',') fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+std::string Unpadded(std::string field) {
+  field.erase(0, field.find_first_not_of(' '));
+  return field;
+}
+
 // The lines of a statistics file, each checked whole: the header first,
-// then 26 fields a line, no number without a value, no signed zero.
+// then 48 fields a line, no number without a value, no signed zero.
 std::vector<std::string> StatisticsLines(const std::string& path) {
   const std::string bytes = ReadWholeFile(path);
   ExpectNoNotFiniteWords("statistics file", bytes);
@@ -36,7 +54,7 @@ std::vector<std::string> StatisticsLines(const std::string& path) {
   if (lines.empty()) return lines;
   EXPECT_EQ(lines[0], Header);
   for (const std::string& line : lines) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 25) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 47) << line;
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
   }
   lines.erase(lines.begin());
@@ -62,9 +80,19 @@ TEST(StatisticsSession, ExampleFileAddsALinePerAcceptedRecordAndChangesNothingEl
   const std::vector<std::string> lines = StatisticsLines(withStatistics / "stats.csv");
   ASSERT_EQ(results.size(), 30u);
   ASSERT_EQ(lines.size(), 30u);
+  // The gravel and sand of each line are the result line's % Gravel and
+  // % Sand, the logarithmic mean the report's moment mean; each record has
+  // a group.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(FirstField(lines[i]), FirstField(results[i]));
     EXPECT_TRUE(lines[i].starts_with(FirstField(results[i]) + ",MEAN_L_E,")) << lines[i];
+    const std::vector<std::string> statistics = FieldsOf(lines[i]), result = FieldsOf(results[i]);
+    ASSERT_EQ(statistics.size(), 48u);
+    ASSERT_GE(result.size(), 20u);
+    EXPECT_EQ(statistics[26], Unpadded(result[17])) << lines[i];
+    EXPECT_EQ(statistics[27], Unpadded(result[16])) << lines[i];
+    EXPECT_NE(statistics[29], "") << lines[i];
+    EXPECT_EQ(statistics[44], statistics[22]) << lines[i];
   }
   EXPECT_EQ(FirstField(lines.back()), "AHE032");  // the record spread over several lines
 }
