@@ -93,6 +93,13 @@ long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTabl
 // one named (and printed); a record that stops the file named.
 void AcceptRecord(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
   run.counts.warnings += WarnOfSuspiciousValues(run, record, analysis.table);
+  // The statistics file leaves a percentile it cannot measure empty: said once.
+  if (!run.statisticsPath.empty()) {
+    if (const std::string unmeasured = UnmeasuredPercentilesWarning(analysis.graphic); !unmeasured.empty()) {
+      SayAboutRecord(run, unmeasured);
+      ++run.counts.warnings;
+    }
+  }
   if (!pass.PrintedOutput) return;
   ExtrapolationPrinterReport(record, analysis.table, pass.method);
   ClassificationPrinterReport(record, analysis.percentages, analysis.verbalEquivalent);

@@ -197,3 +197,29 @@ TEST(StatisticsSession, CommandLine) {
 }
 
 }  // namespace
+
+// With the statistics file, the batch form names each record whose
+// percentiles fall in the open coarsest class, once, as a warning the
+// summary counts; without it, the record is not warned about.
+TEST(StatisticsSession, TheBatchWarnsOfPercentilesItCannotMeasure) {
+  ScratchDirectory scratch;
+  std::string coarse = Record("AHE002");
+  const std::string from = "2,30.1,1,8.2,0,1.7,-1,0.9,-2,0.5,-3,0.1,-4,0,-5,0,";
+  coarse.replace(coarse.find(from), from.size(), "2,30.1,1,30,0,30,-1,30,-2,30,-3,30,-4,30,-5,30,");
+  WriteWholeFile(scratch / "S.PG", Record("AHE001") + coarse);
+  for (const bool withStatistics : {true, false}) {
+    SCOPED_TRACE(withStatistics ? "with the statistics file" : "without it");
+    SessionRun run;
+    run.program = GRAINSIZE_BINARY;
+    run.arguments = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet", "S.PG"};
+    if (withStatistics) run.arguments.insert(run.arguments.begin() + 1, {"--statistics", "st.csv"});
+    run.directory = scratch.path;
+    const SessionOutcome outcome = RunSession(run);
+    EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+    const std::string warning =
+        "S.PG:2: AHE002: warning: Phi 5, Phi 10, Phi 16, Phi 25 not measured: they fall in the open class coarser "
+        "than -5 phi\n";
+    EXPECT_EQ(outcome.errors, (withStatistics ? warning : "") + "S.PG: 2 records read, 2 written, 0 rejected, " +
+                                  (withStatistics ? "1" : "0") + " warnings\n");
+  }
+}
