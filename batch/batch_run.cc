@@ -36,6 +36,7 @@
 #include "samples/record_reader.h"
 #include "reports/size_table_report.h"
 #include "samples/suspicious_values.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 // Where the run stands, for the lines on standard error and for a stop that
@@ -64,11 +65,7 @@ void ShowStopMessage(std::string_view message) {
   SayLine("grainsize: " + where + std::string(message));
 }
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
+std::string Number(double value) { return GeneralText(value, 6); }
 
 // The warnings of an accepted record; how many lines were said.
 long WarnOfSuspiciousValues(const SampleRecord& record, const SizeTable& table) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "text/markup.h"
+
 namespace {
 constexpr const char* FormatWords[] = {"svg", "png", "pdf"};
 
@@ -19,38 +21,6 @@ void ChooseFont(cairo_t* cr, double size, bool bold) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
-}
-
-bool IsUtf8(std::string_view text) {
-  for (std::size_t k = 0; k < text.size();) {
-    const unsigned char c = text[k];
-    const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (more < 0 || k + more >= text.size()) return false;
-    for (int j = 1; j <= more; ++j) {
-      if ((static_cast<unsigned char>(text[k + j]) >> 6) != 2) return false;
-    }
-    k += more + 1;
-  }
-  return true;
-}
-
-// A text as cairo takes it, UTF-8: a record's text that is not UTF-8 is read
-// as Latin-1, and control characters are shown as blanks.
-std::string CairoText(std::string_view text) {
-  const bool utf8 = IsUtf8(text);
-  std::string shown;
-  for (const char byte : text) {
-    const unsigned char c = byte;
-    if (c < 32 || c == 127) {
-      shown += ' ';
-    } else if (c < 0x80 || utf8) {
-      shown += byte;
-    } else {
-      shown += static_cast<char>(0xC0 | (c >> 6));
-      shown += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return shown;
 }
 
 double AlignedX(cairo_t* cr, double x, std::string_view text, double size, Align align, bool bold) {
@@ -116,7 +86,7 @@ void SetColour(cairo_t* cr, Colour colour, double alpha) {
 
 double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold) {
   ChooseFont(cr, size, bold);
-  const std::string line = CairoText(text);
+  const std::string line = ShownText(text);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, line.c_str(), &extents);
   return extents.x_advance;
@@ -125,7 +95,7 @@ double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold) {
 void DrawText(cairo_t* cr, double x, double y, std::string_view text, double size, Align align, bool bold) {
   const double left = AlignedX(cr, x, text, size, align, bold);
   ChooseFont(cr, size, bold);
-  const std::string line = CairoText(text);
+  const std::string line = ShownText(text);
   cairo_move_to(cr, left, y);
   cairo_show_text(cr, line.c_str());
   cairo_new_path(cr);

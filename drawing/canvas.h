@@ -35,7 +35,9 @@ struct Colour {
 void SetColour(cairo_t* cr, Colour colour, double alpha = 1);
 
 enum class Align { Left, Centre, Right };
-// A line of text in DejaVu Sans of `size` points, its baseline at y.
+// A line of text in DejaVu Sans of `size` points, its baseline at y, shown
+// as text/markup.h reads it (UTF-8 or else Windows-1252, control characters
+// as blanks).
 void DrawText(cairo_t* cr, double x, double y, std::string_view text, double size, Align align = Align::Left,
               bool bold = false);
 // The same turned a quarter left, reading upwards, its baseline at x.

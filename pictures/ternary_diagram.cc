@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "classification/class_percentages.h"
+#include "text/markup.h"
 
 namespace {
 constexpr Colour Ink = {0.1, 0.1, 0.1};
@@ -183,19 +184,6 @@ std::string Percent(double value) {
   return text;
 }
 
-// A text as XML character data: markup characters escaped, control
-// characters and bytes above 127 (not known to be UTF-8) as '?'.
-std::string XmlText(const std::string& text) {
-  std::string xml;
-  for (const char c : text) {
-    if (c == '&') xml += "&amp;";
-    else if (c == '<') xml += "&lt;";
-    else if (c == '>') xml += "&gt;";
-    else if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) xml += '?';
-    else xml += c;
-  }
-  return xml;
-}
 }  // namespace
 
 std::vector<TernaryField> TernaryFields() {
@@ -310,7 +298,7 @@ std::string WithDotTitles(std::string svg, const TernaryDiagram& diagram) {
     TernaryPosition(dot.shares, x, y);
     std::snprintf(place, sizeof place, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"4.5\">", x, y);
     titles += place;
-    titles += "<title>" + XmlText(dot.labNumber) + " " + ClassName(dot.classCode) + "</title></circle>\n";
+    titles += "<title>" + MarkupText(dot.labNumber) + " " + ClassName(dot.classCode) + "</title></circle>\n";
   }
   titles += "</g>\n";
   svg.insert(end, titles);

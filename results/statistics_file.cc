@@ -2,7 +2,6 @@
 // passes of a run.
 #include "results/statistics_file.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
 #include "results/field_text.h"
+#include "text/fixed_decimals.h"
 
 const char StatisticsHeader[] =
     "Lab Number,Method,Phi 5,Phi 10,Phi 16,Phi 25,Phi 50,Phi 75,Phi 84,Phi 90,Phi 95,D10 um,D50 um,"
@@ -31,14 +31,7 @@ void AppendTermField(std::string& line, const char* term) {
 }
 }  // namespace
 
-void AppendFourDecimals(std::string& line, double value) {
-  // The widest finite double has 309 digits before the point.
-  char text[330];
-  const int length = std::snprintf(text, sizeof text, "%.4f", value);
-  std::string_view digits(text, static_cast<std::size_t>(length));
-  if (digits == "-0.0000") digits.remove_prefix(1);
-  line.append(digits);
-}
+void AppendFourDecimals(std::string& line, double value) { AppendFixed(line, value, 4); }
 
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
                           ExtrapolationMethod ExType) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "drawing/canvas.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
 #include "output/printer_sink.h"
@@ -48,6 +49,21 @@ TEST(PictureFile, SafeNames) {
   };
   for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.text), c.name) << c.text;
   EXPECT_EQ(SafeFileName(std::string(100, 'A')), std::string(64, 'A'));
+}
+
+// A record's text that is not UTF-8 is drawn as its Windows-1252 characters,
+// as wide as the same characters written in UTF-8; a cut sequence, an
+// overlong form or a surrogate, which cairo refuses, leave the picture whole.
+TEST(Canvas, TextThatIsNotUtf8IsDrawnAsWindows1252) {
+  Canvas canvas;
+  CanvasStart(canvas, PictureFormat::Png, 300, 60);
+  EXPECT_EQ(TextWidth(canvas.cr, "caf\xE9 \x80 \x93" "A\x94", 10),
+            TextWidth(canvas.cr, "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9C" "A\xE2\x80\x9D", 10));
+  EXPECT_GT(TextWidth(canvas.cr, "\x80", 10), 0);
+  for (const char* text : {"caf\xE9", "A\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "A\tB\x1b"})
+    DrawText(canvas.cr, 10, 30, text, 10);
+  EXPECT_EQ(cairo_status(canvas.cr), CAIRO_STATUS_SUCCESS);
+  EXPECT_FALSE(CanvasFinish(canvas).empty());
 }
 
 TEST(PictureFile, ARepeatedNameGetsASuffixAndNothingIsReplaced) {
