@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "text/control_characters.h"
+#include "text/markup.h"
+
 namespace {
 constexpr const char* FormatWords[] = {"svg", "png", "pdf"};
 
@@ -35,11 +38,13 @@ void FillBox(cairo_t* cr, double x, double y, double width, double height, Colou
   cairo_fill(cr);
 }
 
-// A text of the scene (UTF-8, control characters already blanks), aligned
-// on its anchor by cairo's own measure of it.
+// A text of the scene, aligned on its anchor by cairo's own measure of it.
+// The builders give texts as they are shown; one that is not UTF-8 even so
+// is shown by the same rule, since cairo would refuse it and lose the picture.
 void DrawSceneText(cairo_t* cr, const SceneItem& item) {
   ChooseFont(cr, item.size, item.bold);
-  const double width = item.align == Align::Left ? 0 : CairoTextWidth(cr, item.text);
+  const std::string text = IsWellFormedUtf8(item.text) && !HasControlCharacter(item.text) ? item.text : ShownText(item.text);
+  const double width = item.align == Align::Left ? 0 : CairoTextWidth(cr, text);
   const double shift = item.align == Align::Centre ? width / 2 : width;
   const ScenePoint at = item.points[0];
   SetColour(cr, item.fill);
@@ -48,11 +53,11 @@ void DrawSceneText(cairo_t* cr, const SceneItem& item) {
     cairo_translate(cr, at.x, at.y);
     cairo_rotate(cr, -1.5707963267948966);
     cairo_move_to(cr, -shift, 0);
-    cairo_show_text(cr, item.text.c_str());
+    cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
   } else {
     cairo_move_to(cr, at.x - shift, at.y);
-    cairo_show_text(cr, item.text.c_str());
+    cairo_show_text(cr, text.c_str());
   }
   cairo_new_path(cr);
 }

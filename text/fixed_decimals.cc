@@ -60,7 +60,7 @@ bool ScaledMagnitude(BinaryValue value, std::uint64_t& scaled) {
   }
   const Wide product = static_cast<Wide>(value.mantissa) * Power;
   const Wide quotient = product >> shift;
-  // One below 2^64 too, which the rounding might carry over.
+  // 2^64 - 1 goes to the library too: rounding up would carry it past 64 bits.
   if (quotient >= ~std::uint64_t{0}) return false;
   const Wide rest = product - (quotient << shift);
   const Wide half = Wide{1} << (shift - 1);

@@ -17,7 +17,8 @@ namespace {
 // The length of the well-formed UTF-8 sequence of two to four bytes at
 // bytes[at], or 0. The second byte's range is narrower after four leads:
 // E0 and F0 (no overlong forms), ED (no surrogates) and F4 (nothing above
-// U+10FFFF); C0, C1 and F5 on lead only overlong or too large forms.
+// U+10FFFF). C0 and C1 would lead only overlong forms, F5 and above only
+// characters past U+10FFFF, so they lead none.
 std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
   const unsigned char lead = byte(at);

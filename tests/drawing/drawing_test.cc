@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "drawing/picture_format.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
 #include "output/printer_sink.h"
@@ -48,6 +49,19 @@ TEST(PictureFile, SafeNames) {
   };
   for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.text), c.name) << c.text;
   EXPECT_EQ(SafeFileName(std::string(100, 'A')), std::string(64, 'A'));
+}
+
+// A text that is not UTF-8, however it reached a scene, is drawn as its
+// Windows-1252 characters: a cut sequence, an overlong form or a surrogate,
+// which cairo refuses, leave the picture whole in every format.
+TEST(Canvas, TextThatIsNotUtf8LeavesThePictureWhole) {
+  Scene scene;
+  scene.width = 300;
+  scene.height = 60;
+  for (const char* text : {"caf\xE9", "A\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "A\tB\x1b"})
+    AddText(scene, 10, 30, text, 10, {0, 0, 0});
+  for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Png, PictureFormat::Pdf})
+    EXPECT_FALSE(SceneFile(scene, format).empty()) << PictureFormatWord(format);
 }
 
 TEST(PictureFile, ARepeatedNameGetsASuffixAndNothingIsReplaced) {

@@ -75,14 +75,16 @@ TEST(TernaryDiagram, EveryClassOfTheTriangleHasAField) {
   EXPECT_FALSE(has[1] || has[2]);
 }
 
-// A dot per record with its lab number as its title; the gravelly ones open
-// and named in the note.
+// A dot per record with its lab number as its title, escaped; the gravelly
+// ones open and named in the note.
 TEST(TernaryDiagram, DotsHaveTitlesAndGravellyRecordsAreNoted) {
   TernaryDiagram diagram;
   NoteTernaryRecord(diagram, "AHE001", {0, 50, 25, 25}, KOLVAN(0, 50, 25, 25), 1);
   NoteTernaryRecord(diagram, "A<&>", {0.001, 5, 80, 14.999}, KOLVAN(0.001, 5, 80, 14.999), 2);
   NoteTernaryRecord(diagram, "AHE005", {16.5, 50, 20, 13.5}, KOLVAN(16.5, 50, 20, 13.5), 3);
-  diagram.title = "three";
+  // A lab number from a spreadsheet's Windows-1252 file.
+  NoteTernaryRecord(diagram, "\xC9TANG'1", {0, 50, 25, 25}, KOLVAN(0, 50, 25, 25), 4);
+  diagram.title = "four";
   const std::string svg = TernaryDiagramFile(diagram, PictureFormat::Svg);
   const std::regex title(R"(<circle [^>]*><title>([^<]*)</title></circle>)");
   std::vector<std::string> titles;
@@ -90,7 +92,7 @@ TEST(TernaryDiagram, DotsHaveTitlesAndGravellyRecordsAreNoted) {
     titles.push_back((*m)[1]);
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"AHE001 SAND SILT CLAY", "A&lt;&amp;&gt; SILT",
-                                              "AHE005 GRAVELLY SEDIMENT"}));
+                                              "AHE005 GRAVELLY SEDIMENT", "\xC3\x89TANG&#39;1 SAND SILT CLAY"}));
   const std::vector<std::string> note = TernaryNote(diagram);
   ASSERT_EQ(note.size(), 2u);
   EXPECT_EQ(note[0], "Open marks: 1 record with 10 % gravel or more, which the triangle does not class:");

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -279,6 +281,42 @@ TEST(StatisticsLine, FourDecimals) {
   for (const auto& c : cases) EXPECT_EQ(FourDecimals(c.value), c.text) << c.value;
   // The widest finite number: 309 digits before the point.
   EXPECT_EQ(FourDecimals(-DBL_MAX).size(), 1u + 309 + 5);
+}
+
+// The four decimals against printf's "%.4f" with its "-0.0000" written
+// without the sign, over the values a line holds: phi sizes and measures,
+// diameters in microns, ten-thousandths a hair off their decimal, exact ties
+// at the fifth decimal, small negatives, and any magnitude now and then.
+TEST(StatisticsLine, FourDecimalsAsPrintfWritesThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int Count = 100000;  // the instrumented build is many times slower
+#else
+  constexpr int Count = 1000000;
+#endif
+  const auto byPrintf = [](double value) {
+    char text[330];
+    const int length = std::snprintf(text, sizeof text, "%.4f", value);
+    const std::string printed(text, static_cast<std::size_t>(length));
+    return printed == "-0.0000" ? std::string("0.0000") : printed;
+  };
+  std::mt19937_64 random(29);
+  std::uniform_real_distribution<double> phi(-10.0, 20.0);
+  std::uniform_real_distribution<double> decade(-8.0, 8.0);
+  for (int n = 0; n < Count; ++n) {
+    double value;
+    switch (n % 6) {
+      case 0: value = phi(random); break;
+      case 1: value = std::pow(10.0, decade(random)) * (random() % 2 ? 1 : -1); break;
+      case 2:
+        value = std::nextafter((static_cast<int>(random() % 400000) - 100000) / 10000.0, n % 4 ? INFINITY : 0.0);
+        break;
+      case 3: value = (static_cast<double>(random() % 2000000) - 1000000 + 0.5) / 16; break;
+      case 4: value = -0.0001 * std::ldexp(static_cast<double>(random() % 4096), -11); break;
+      default: value = std::bit_cast<double>(random()); break;
+    }
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(FourDecimals(value), byPrintf(value)) << std::hexfloat << value;
+  }
 }
 
 namespace {
