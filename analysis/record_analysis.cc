@@ -25,6 +25,7 @@ void AnalyseRecordInto(const SampleRecord& record, const PassContext& pass, Reco
   analysis.statistics = ComputeGrainSizeStatistics(analysis.curve);
   if (withGraphicStatistics) {
     analysis.graphic = ComputeGraphicStatistics(analysis.curve);
+    analysis.usual = ComputeUsualMoments(analysis.curve);
     analysis.graphicComputed = true;
   }
   analysis.end = AnalysisEnd::Analysed;

@@ -7,6 +7,7 @@
 #include "classification/class_percentages.h"
 #include "classification/grain_size_statistics.h"
 #include "classification/graphic_statistics.h"
+#include "classification/usual_moments.h"
 #include "extrapolation/extension.h"
 #include "extrapolation/initial_extrapolation.h"
 #include "extrapolation/working_curve.h"
@@ -32,9 +33,11 @@ struct RecordAnalysis {
   const char* verbalEquivalent = "";  // ClassName(classCode)
   ModeList modes;
   GrainSizeStatistics statistics;
-  // Only when asked for (the statistics file and the page read them).
+  // Only when asked for (the statistics file and the page read them): the
+  // graphic statistics of Folk and Ward and the usual moments.
   bool graphicComputed = false;
   GraphicStatistics graphic;
+  UsualMoments usual;
 };
 
 // The frequency percent of class i (1 to 20) as the record gives it, before
@@ -44,7 +47,8 @@ inline double OriginalFrequency(const RecordAnalysis& analysis, int i) { return 
 // Builds and checks the size table, raises the smallest measurable class,
 // extends to 13 phi, hands the revised distribution over, and computes the
 // class percentages, the class, the modes and the statistics, and with
-// `withGraphicStatistics` the graphic statistics of Folk and Ward too.
+// `withGraphicStatistics` the graphic statistics of Folk and Ward and the
+// usual moments too.
 RecordAnalysis AnalyseRecord(const SampleRecord& record, const PassContext& pass,
                              bool withGraphicStatistics = false);
 // The same into the room of the last record's analysis, which the record

@@ -126,7 +126,7 @@ void AppendStatisticsLine(std::string& line, const SampleRecord& record, const R
   AppendNumberField(line, graphic.d90LessD10);
   AppendNumberField(line, graphic.d75OverD25);
   AppendNumberField(line, graphic.d75LessD25);
-  const UsualMoments usual = ComputeUsualMoments(analysis.curve);
+  const UsualMoments& usual = analysis.usual;
   AppendMomentFields(line, usual.arithmetic);
   AppendMomentFields(line, usual.geometric);
   AppendMomentFields(line, usual.logarithmic);

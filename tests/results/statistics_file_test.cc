@@ -68,6 +68,7 @@ RecordAnalysis AnalysisOf(const WorkingCurve& curve) {
   analysis.percentages = ComputeClassPercentages(curve.values);
   analysis.statistics = ComputeGrainSizeStatistics(curve);
   analysis.graphic = ComputeGraphicStatistics(curve);
+  analysis.usual = ComputeUsualMoments(curve);
   analysis.graphicComputed = true;
   return analysis;
 }
