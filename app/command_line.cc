@@ -63,21 +63,13 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
       line.version = true;
       continue;
     }
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
-    if (name != "--drive" && !IsSharedOption(name, false)) {
+    if (const std::string_view name = argument.substr(0, argument.find('='));
+        name != "--drive" && !IsSharedOption(name, false)) {
       line.error = "unknown option: " + std::string(argument);
       return line;
     }
-    std::string_view value;
-    if (equals != std::string_view::npos) {
-      value = argument.substr(equals + 1);
-    } else if (i + 1 < argc) {
-      value = argv[++i];
-    } else {
-      line.error = std::string(argument) + " wants a value";
-      return line;
-    }
+    std::string_view name, value;
+    if (!ReadOptionArgument(argc, argv, i, name, value, line.error)) return line;
     if (name == "--drive") {
       if (!ReadDrive(value, line)) return line;
     } else if (const std::string error = ReadSharedOption(name, value, line.shared); !error.empty()) {

@@ -10,14 +10,13 @@
 #include "app/record_loop.h"
 #include "app/result_file_dialogue.h"
 #include "batch/batch_run.h"
-#include "drawing/picture_file.h"
+#include "drawing/printed_pages.h"
 #include "output/held_output.h"
 #include "output/version.h"
 #include "platform/console.h"
 #include "platform/dos_names.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
-#include "platform/report_file.h"
 #include "results/statistics_file.h"
 
 namespace {
@@ -27,14 +26,7 @@ namespace {
 std::string StartRun(const CommandLine& line, Run& run) {
   const SharedOptions& shared = line.shared;
   for (const auto& [letter, directory] : line.drives) MapDrive(letter, directory);
-  if (!shared.plots.empty()) {
-    if (const std::string problem = PictureDirectoryProblem(shared.plots); !problem.empty())
-      return "--plots " + shared.plots + ": " + problem;
-  }
-  if (!shared.report.empty()) {
-    if (const std::string problem = ReportPathProblem(shared.report); !problem.empty())
-      return "--report " + shared.report + ": " + problem;
-  }
+  if (const std::string problem = SharedOutputsProblem(shared); !problem.empty()) return problem;
   if (IsPdfDestination(shared.printer)) {
     PrintJobsToPdf(run.pdf, shared.printer);
   } else if (!shared.printer.empty()) {

@@ -123,21 +123,13 @@ BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
     } else if (argument == "--quiet") {
       options.quiet = true;
     } else {
-      const std::size_t equals = argument.find('=');
-      const std::string_view name = argument.substr(0, equals);
-      if (!IsBatchValueOption(name) && !IsSharedOption(name, true)) {
+      if (const std::string_view name = argument.substr(0, argument.find('='));
+          !IsBatchValueOption(name) && !IsSharedOption(name, true)) {
         options.error = "unknown option: " + std::string(argument);
         return options;
       }
-      std::string_view value;
-      if (equals != std::string_view::npos) {
-        value = argument.substr(equals + 1);
-      } else if (i + 1 < argc) {
-        value = argv[++i];
-      } else {
-        options.error = std::string(name) + " wants a value";
-        return options;
-      }
+      std::string_view name, value;
+      if (!ReadOptionArgument(argc, argv, i, name, value, options.error)) return options;
       if (!Apply(options, name, value)) return options;
       diameterGiven = diameterGiven || name == "--diameter";
     }

@@ -230,14 +230,7 @@ std::vector<FileOfRun> FilesOfRun(const BatchOptions& options, const std::vector
 // page's place checked, the outputs given to the run. "" or the error.
 std::string StartRun(const BatchOptions& options, Run& run) {
   const SharedOptions& shared = options.shared;
-  if (!shared.report.empty()) {
-    if (const std::string problem = ReportPathProblem(shared.report); !problem.empty())
-      return "--report " + shared.report + ": " + problem;
-  }
-  if (!shared.plots.empty()) {
-    if (const std::string problem = PictureDirectoryProblem(shared.plots); !problem.empty())
-      return "--plots " + shared.plots + ": " + problem;
-  }
+  if (const std::string problem = SharedOutputsProblem(shared); !problem.empty()) return problem;
   run.statisticsPath = PathOfThisSystem(shared.statistics);
   run.pictures = {shared.plots, shared.plotFormat};
   return "";

@@ -4,11 +4,11 @@
 #include "classification/graphic_statistics.h"
 
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <limits>
 
 #include "classification/grain_size_statistics.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 constexpr double Below = -std::numeric_limits<double>::infinity();
@@ -174,9 +174,7 @@ std::string UnmeasuredPercentilesWarning(const GraphicStatistics& graphic) {
     int count = 0;
     for (int k = 0; k < GraphicPercentCount; ++k) {
       if (graphic.state[k] != reason.state) continue;
-      char name[32];
-      std::snprintf(name, sizeof name, "%sPhi %g", count == 0 ? "" : ", ", GraphicPercents[k]);
-      names += name;
+      names += (count == 0 ? "Phi " : ", Phi ") + GeneralText(GraphicPercents[k], 6);
       ++count;
     }
     if (count == 0) continue;

@@ -1,6 +1,9 @@
 // The table of the shared options and their values' checks.
 #include "options/shared_options.h"
 
+#include "drawing/picture_file.h"
+#include "platform/report_file.h"
+
 namespace {
 enum class Value { Destination, FileName, Directory, Format, Method };
 
@@ -25,6 +28,34 @@ const OptionRow* RowOf(std::string_view name) {
   return nullptr;
 }
 }  // namespace
+
+bool ReadOptionArgument(int argc, const char* const argv[], int& i, std::string_view& name, std::string_view& value,
+                        std::string& error) {
+  const std::string_view argument = argv[i];
+  const std::size_t equals = argument.find('=');
+  name = argument.substr(0, equals);
+  if (equals != std::string_view::npos) {
+    value = argument.substr(equals + 1);
+  } else if (i + 1 < argc) {
+    value = argv[++i];
+  } else {
+    error = std::string(name) + " wants a value";
+    return false;
+  }
+  return true;
+}
+
+std::string SharedOutputsProblem(const SharedOptions& options) {
+  if (!options.report.empty()) {
+    if (const std::string problem = ReportPathProblem(options.report); !problem.empty())
+      return "--report " + options.report + ": " + problem;
+  }
+  if (!options.plots.empty()) {
+    if (const std::string problem = PictureDirectoryProblem(options.plots); !problem.empty())
+      return "--plots " + options.plots + ": " + problem;
+  }
+  return "";
+}
 
 bool IsSharedOption(std::string_view name, bool withMethod) {
   const OptionRow* row = RowOf(name);

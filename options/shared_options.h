@@ -20,6 +20,16 @@ struct SharedOptions {
   bool methodGiven = false;
 };
 
+// The option at argv[i] and its value: "--name=VALUE", or "--name" and the
+// next argument (then `i` moves on to it). False, with the error "--name
+// wants a value", when there is no value.
+bool ReadOptionArgument(int argc, const char* const argv[], int& i, std::string_view& name, std::string_view& value,
+                        std::string& error);
+// "" when the outputs' places can be used: the pictures' directory one this
+// program can write in, the page's directory one it can write a page in;
+// else the error ("--plots DIR: Not a directory").
+std::string SharedOutputsProblem(const SharedOptions& options);
+
 // Whether `name` ("--printer", ...) is a shared option of the front end
 // (the dialogue has no --method: `withMethod` false) that takes a value.
 bool IsSharedOption(std::string_view name, bool withMethod);
