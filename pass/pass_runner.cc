@@ -34,13 +34,6 @@ bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record,
 }
 }  // namespace
 
-std::string DiagramTitle(const std::string& sampleName, long records) {
-  const std::size_t slash = sampleName.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? sampleName : sampleName.substr(slash + 1);
-  return "Sand, silt and clay of " + name + " (" + std::to_string(records) +
-         (records == 1 ? " record)" : " records)");
-}
-
 void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramName) {
   run.passOpen = true;
   run.diagramName = diagramName;
@@ -101,12 +94,4 @@ bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long 
   }
 }
 
-void EndPass(Run& run) {
-  if (!run.passOpen) return;
-  run.passOpen = false;
-  run.record.inRecord = false;
-  run.diagram.title = DiagramTitle(run.record.sampleName, run.diagram.records);
-  if (!run.pictures.directory.empty() && !run.picturesRefused)
-    WriteTernaryDiagram(run.pictures, run.diagramName, run.diagram);
-  if (RunHasPage(run)) ReportSectionEnd(run.page, run.diagram);
-}
+void EndPass(Run& run) { EndPassFiles(run); }

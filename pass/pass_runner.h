@@ -50,8 +50,5 @@ void StartPass(Run& run, const PassContext& pass, const std::string& sampleName,
 // end of the file, false when a record stopped the pass.
 bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long firstLine, const PassHooks& hooks);
 // The end of the pass: its ternary diagram written, and the page's section
-// ended. The record in hand is no more.
+// ended (EndPassFiles). The record in hand is no more.
 void EndPass(Run& run);
-// The title the pass's diagram shows, in the picture and on the page: the
-// sample file's own name without its directories.
-std::string DiagramTitle(const std::string& sampleName, long records);

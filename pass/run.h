@@ -64,7 +64,15 @@ bool RunWantsGraphicStatistics(const Run& run);
 bool RunWantsPictureModel(const Run& run);
 // Whether the run writes a page (asked for, and not refused).
 bool RunHasPage(const Run& run);
+// The end of the pass in hand, if one is open: its section of the page
+// ended, then its diagram's picture written (after the page, whose writing
+// a failed picture at a stop would otherwise prevent). The record in hand
+// is no more.
+void EndPassFiles(Run& run);
 // The run's end, as a stop ends it or as a front end does at its end: the
-// pass in hand ended (its diagram written), `stopMessage` ("" for none) on
-// the page, the page written. Each output not refused by the roles' check.
+// pass in hand ended, `stopMessage` ("" for none) on the page, the page
+// written. Each output not refused by the roles' check.
 void EndRunFiles(Run& run, std::string_view stopMessage);
+// The title the pass's diagram shows, in the picture and on the page: the
+// sample file's own name without its directories.
+std::string DiagramTitle(const std::string& sampleName, long records);
