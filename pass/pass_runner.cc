@@ -34,16 +34,37 @@ bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record,
 }
 }  // namespace
 
-std::string DiagramTitle(const std::string& sampleName, long records) {
+namespace {
+// "WHAT of FILE (N records)", the file without its directories.
+std::string TitleOf(const char* what, const std::string& sampleName, long records) {
   const std::size_t slash = sampleName.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? sampleName : sampleName.substr(slash + 1);
-  return "Sand, silt and clay of " + name + " (" + std::to_string(records) +
-         (records == 1 ? " record)" : " records)");
+  return what + (" of " + name) + " (" + std::to_string(records) + (records == 1 ? " record)" : " records)");
+}
+}  // namespace
+
+std::string DiagramTitle(const std::string& sampleName, long records) {
+  return TitleOf("Sand, silt and clay", sampleName, records);
 }
 
-void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramName) {
+std::string GravelSandMudTitle(const std::string& sampleName, long records) {
+  return TitleOf("Gravel, sand and mud", sampleName, records);
+}
+
+void TitlePassDiagrams(Run& run) {
+  run.diagram.title = DiagramTitle(run.record.sampleName, run.diagram.records);
+  run.diagram.gravelSandMudTitle = GravelSandMudTitle(run.record.sampleName, run.diagram.records);
+}
+
+void WritePassDiagrams(const Run& run) {
+  if (run.pictures.directory.empty() || run.picturesRefused) return;
+  WriteTernaryDiagram(run.pictures, run.diagramStem + "ternary", run.diagram);
+  WriteGravelSandMudDiagram(run.pictures, run.diagramStem + "gravel-sand-mud", run.diagram);
+}
+
+void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramStem) {
   run.passOpen = true;
-  run.diagramName = diagramName;
+  run.diagramStem = diagramStem;
   run.record = RecordInHand{true, sampleName, 0, ""};
   run.counts = PassCounts{};
   run.diagram = TernaryDiagram{};
@@ -105,8 +126,7 @@ void EndPass(Run& run) {
   if (!run.passOpen) return;
   run.passOpen = false;
   run.record.inRecord = false;
-  run.diagram.title = DiagramTitle(run.record.sampleName, run.diagram.records);
-  if (!run.pictures.directory.empty() && !run.picturesRefused)
-    WriteTernaryDiagram(run.pictures, run.diagramName, run.diagram);
+  TitlePassDiagrams(run);
+  WritePassDiagrams(run);
   if (RunHasPage(run)) ReportSectionEnd(run.page, run.diagram);
 }

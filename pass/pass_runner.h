@@ -41,17 +41,25 @@ struct PassHooks {
 };
 
 // The start of a pass over the open sample file `sampleName` (as the front
-// end names it): its counts and diagram are new, its diagram will be
-// `diagramName` in the pictures' directory, and the page opens its section
-// (`pass` gives the method and diameter it shows).
-void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramName);
+// end names it): its counts and diagrams are new, its diagrams will be
+// `diagramStem` followed by "ternary" and by "gravel-sand-mud" in the
+// pictures' directory, and the page opens its section (`pass` gives the
+// method and diameter it shows).
+void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramStem);
 // Processes every record from the one whose first field is `firstField`,
 // beginning on the line `firstLine`, to the end of the file. True at the
 // end of the file, false when a record stopped the pass.
 bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long firstLine, const PassHooks& hooks);
-// The end of the pass: its ternary diagram written, and the page's section
-// ended. The record in hand is no more.
+// The end of the pass: its diagrams written, and the page's section ended.
+// The record in hand is no more.
 void EndPass(Run& run);
-// The title the pass's diagram shows, in the picture and on the page: the
-// sample file's own name without its directories.
+// The titles the pass's diagrams show, in the pictures and on the page: the
+// sample file's own name without its directories. DiagramTitle is the
+// ternary diagram's.
 std::string DiagramTitle(const std::string& sampleName, long records);
+std::string GravelSandMudTitle(const std::string& sampleName, long records);
+// The pass's diagrams given their titles, at its end.
+void TitlePassDiagrams(Run& run);
+// The pass's diagrams written to the pictures' directory, when the run draws
+// them: STEMternary and STEMgravel-sand-mud.
+void WritePassDiagrams(const Run& run);

@@ -30,17 +30,16 @@ bool RunHasPage(const Run& run) { return !run.page.path.empty() && !run.pageRefu
 
 void EndRunFiles(Run& run, std::string_view stopMessage) {
   if (RunHasPage(run)) ReportRunStopped(run.page, stopMessage);
-  // A pass that stops still has its section and the diagram of the records
-  // it did. The page is written before the diagram's picture, whose failure
+  // A pass that stops still has its section and the diagrams of the records
+  // it did. The page is written before the diagrams' pictures, whose failure
   // (a full disk) would end the stop's steps.
   if (run.passOpen) {
     run.passOpen = false;
     run.record.inRecord = false;
-    run.diagram.title = DiagramTitle(run.record.sampleName, run.diagram.records);
+    TitlePassDiagrams(run);
     if (RunHasPage(run)) ReportSectionEnd(run.page, run.diagram);
     if (RunHasPage(run)) ReportWritePage(run.page);
-    if (!run.pictures.directory.empty() && !run.picturesRefused)
-      WriteTernaryDiagram(run.pictures, run.diagramName, run.diagram);
+    WritePassDiagrams(run);
     return;
   }
   if (RunHasPage(run)) ReportWritePage(run.page);

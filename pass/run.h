@@ -40,7 +40,7 @@ struct Run {
   bool picturesRefused = false;
   // The pass in hand.
   bool passOpen = false;
-  std::string diagramName;     // its ternary diagram's file name, without the extension
+  std::string diagramStem;     // its diagrams' file names begin with it: "" in the dialogue, "FILE-" in the batch
   RecordInHand record;
   PassCounts counts;
   TernaryDiagram diagram;      // its accepted records, when pictures or the page want them
