@@ -16,7 +16,7 @@ void NoteStop(Run& run, const PassContext& pass, const PassHooks& hooks, const R
 
 // The outputs of an accepted record, each made once: its result line (when
 // the pass writes results), its statistics line, its picture for the files
-// and the page, its row of the page, its dot of the pass's diagram. False
+// and the page, its row of the page, its dot of the pass's diagrams. False
 // when its result line cannot be written.
 bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
   if (pass.WriteResults) {
@@ -32,9 +32,7 @@ bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record,
   if (RunHasPage(run)) ReportAcceptedRecord(run.page, record, analysis, picture, pass.WriteResults);
   return true;
 }
-}  // namespace
 
-namespace {
 // "WHAT of FILE (N records)", the file without its directories.
 std::string TitleOf(const char* what, const std::string& sampleName, long records) {
   const std::size_t slash = sampleName.find_last_of("/\\");
