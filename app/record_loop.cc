@@ -91,7 +91,7 @@ bool AskPause() {
 
 void RecordLoop(Run& run, const PassContext& pass, std::string firstField, long firstLine) {
   const PassFiles& files = pass.files;
-  StartPass(run, pass, files.DataDrive + files.DataPath + files.DataFileName, "ternary");
+  StartPass(run, pass, files.DataDrive + files.DataPath + files.DataFileName, "");
   RunRecords(run, pass, std::move(firstField), firstLine, DialogueHooks);
   EndOfPass(run);
 }

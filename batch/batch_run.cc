@@ -134,10 +134,11 @@ void EndResultFile() {
   ResultFileClose();
 }
 
-// The ternary diagram's name for a sample file: FILENAME-ternary.
-std::string TernaryNameOf(const std::string& file) {
+// The start of a sample file's diagrams' names: FILENAME-, so that they
+// are FILENAME-ternary and FILENAME-gravel-sand-mud.
+std::string DiagramStemOf(const std::string& file) {
   const std::size_t slash = file.rfind('/');
-  return SafeFileName(slash == std::string::npos ? file : file.substr(slash + 1)) + "-ternary";
+  return SafeFileName(slash == std::string::npos ? file : file.substr(slash + 1)) + "-";
 }
 
 // One sample file as one pass; false when it could not be read to its end.
@@ -160,7 +161,7 @@ bool RunFile(Run& run, const PassContext& pass, const std::string& file, const s
     if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, problem);
     return false;
   }
-  StartPass(run, pass, file, TernaryNameOf(file));
+  StartPass(run, pass, file, DiagramStemOf(file));
   if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
   state.progress = StartProgress(file, !options.quiet);
   if (options.output.empty()) StartResultFile(resultName);

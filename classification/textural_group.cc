@@ -3,6 +3,7 @@
 #include "classification/textural_group.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -11,21 +12,21 @@ namespace {
 // 5 % the sand:mud ratio parts the band at 9 and 1; a sample with less
 // gravel, slightly gravelly or with none, is also parted at 1/9.
 constexpr TexturalGroupRow TexturalGroupRows[] = {
-    {80, 0, "gravel"},
-    {30, 9, "sandy gravel"},
-    {30, 1, "muddy sandy gravel"},
-    {30, 0, "muddy gravel"},
-    {5, 9, "gravelly sand"},
-    {5, 1, "gravelly muddy sand"},
-    {5, 0, "gravelly mud"},
-    {TraceGravel, 9, "slightly gravelly sand"},
-    {TraceGravel, 1, "slightly gravelly muddy sand"},
-    {TraceGravel, 1.0 / 9, "slightly gravelly sandy mud"},
-    {TraceGravel, 0, "slightly gravelly mud"},
-    {0, 9, "sand"},
-    {0, 1, "muddy sand"},
-    {0, 1.0 / 9, "sandy mud"},
-    {0, 0, "mud"},
+    {80, 0, "gravel", "G"},
+    {30, 9, "sandy gravel", "sG"},
+    {30, 1, "muddy sandy gravel", "msG"},
+    {30, 0, "muddy gravel", "mG"},
+    {5, 9, "gravelly sand", "gS"},
+    {5, 1, "gravelly muddy sand", "gmS"},
+    {5, 0, "gravelly mud", "gM"},
+    {TraceGravel, 9, "slightly gravelly sand", "(g)S"},
+    {TraceGravel, 1, "slightly gravelly muddy sand", "(g)mS"},
+    {TraceGravel, 1.0 / 9, "slightly gravelly sandy mud", "(g)sM"},
+    {TraceGravel, 0, "slightly gravelly mud", "(g)M"},
+    {0, 9, "sand", "S"},
+    {0, 1, "muddy sand", "mS"},
+    {0, 1.0 / 9, "sandy mud", "sM"},
+    {0, 0, "mud", "M"},
 };
 }  // namespace
 
@@ -45,4 +46,12 @@ const char* TexturalGroup(double gravel, double sandToMud) {
     if (gravel >= row.gravelFrom && sandToMud >= row.sandToMudFrom) return row.group;
   }
   return nullptr;  // never: the last row holds every gravel and ratio from 0 on
+}
+
+const TexturalGroupRow* TexturalGroupRowOf(const char* group) {
+  if (group == nullptr) return nullptr;
+  for (const TexturalGroupRow& row : TexturalGroupRows) {
+    if (std::strcmp(row.group, group) == 0) return &row;
+  }
+  return nullptr;
 }

@@ -10,6 +10,7 @@ struct TexturalGroupRow {
   double gravelFrom;     // percent
   double sandToMudFrom;  // sand percent / mud percent
   const char* group;
+  const char* abbreviation;  // Folk's letters for the group: "msG", "(g)sM"
 };
 struct TexturalGroupTable {
   const TexturalGroupRow* rows;
@@ -29,3 +30,6 @@ double SandToMud(double sand, double mud);
 // either counting as 0), from TexturalGroups; null when either is not a
 // number.
 const char* TexturalGroup(double gravel, double sandToMud);
+// The row of TexturalGroups whose group is `group` (its words, as
+// TexturalGroup gives them); null for a null group or one not in the table.
+const TexturalGroupRow* TexturalGroupRowOf(const char* group);

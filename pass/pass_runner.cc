@@ -16,7 +16,7 @@ void NoteStop(Run& run, const PassContext& pass, const PassHooks& hooks, const R
 
 // The outputs of an accepted record, each made once: its result line (when
 // the pass writes results), its statistics line, its picture for the files
-// and the page, its row of the page, its dot of the pass's diagram. False
+// and the page, its row of the page, its dot of the pass's diagrams. False
 // when its result line cannot be written.
 bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
   if (pass.WriteResults) {
@@ -34,9 +34,9 @@ bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record,
 }
 }  // namespace
 
-void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramName) {
+void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramStem) {
   run.passOpen = true;
-  run.diagramName = diagramName;
+  run.diagramStem = diagramStem;
   run.record = RecordInHand{true, sampleName, 0, ""};
   run.counts = PassCounts{};
   run.diagram = TernaryDiagram{};

@@ -41,14 +41,15 @@ struct PassHooks {
 };
 
 // The start of a pass over the open sample file `sampleName` (as the front
-// end names it): its counts and diagram are new, its diagram will be
-// `diagramName` in the pictures' directory, and the page opens its section
-// (`pass` gives the method and diameter it shows).
-void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramName);
+// end names it): its counts and diagrams are new, its diagrams will be
+// `diagramStem` followed by "ternary" and by "gravel-sand-mud" in the
+// pictures' directory, and the page opens its section (`pass` gives the
+// method and diameter it shows).
+void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramStem);
 // Processes every record from the one whose first field is `firstField`,
 // beginning on the line `firstLine`, to the end of the file. True at the
 // end of the file, false when a record stopped the pass.
 bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long firstLine, const PassHooks& hooks);
-// The end of the pass: its ternary diagram written, and the page's section
-// ended (EndPassFiles). The record in hand is no more.
+// The end of the pass: its diagrams written, and the page's section ended
+// (EndPassFiles). The record in hand is no more.
 void EndPass(Run& run);

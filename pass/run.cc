@@ -27,41 +27,53 @@ bool RunWantsPictureModel(const Run& run) { return !run.pictures.directory.empty
 
 bool RunHasPage(const Run& run) { return !run.page.path.empty() && !run.pageRefused; }
 
-std::string DiagramTitle(const std::string& sampleName, long records) {
+namespace {
+// "WHAT of FILE (N records)", the file without its directories.
+std::string TitleOf(const char* what, const std::string& sampleName, long records) {
   const std::size_t slash = sampleName.find_last_of("/\\");
   const std::string name = slash == std::string::npos ? sampleName : sampleName.substr(slash + 1);
-  return "Sand, silt and clay of " + name + " (" + std::to_string(records) +
-         (records == 1 ? " record)" : " records)");
+  return what + (" of " + name) + " (" + std::to_string(records) + (records == 1 ? " record)" : " records)");
 }
 
-namespace {
-// The pass's section of the page ended, with its diagram titled.
+// The pass's section of the page ended, with its diagrams titled.
 void EndSection(Run& run) {
   run.passOpen = false;
   run.record.inRecord = false;
   run.diagram.title = DiagramTitle(run.record.sampleName, run.diagram.records);
+  run.diagram.gravelSandMudTitle = GravelSandMudTitle(run.record.sampleName, run.diagram.records);
   if (RunHasPage(run)) ReportSectionEnd(run.page, run.diagram);
 }
 
-void WriteDiagramPicture(const Run& run) {
-  if (!run.pictures.directory.empty() && !run.picturesRefused)
-    WriteTernaryDiagram(run.pictures, run.diagramName, run.diagram);
+// The pass's diagrams in the pictures' directory: STEMternary and
+// STEMgravel-sand-mud.
+void WriteDiagramPictures(const Run& run) {
+  if (run.pictures.directory.empty() || run.picturesRefused) return;
+  WriteTernaryDiagram(run.pictures, run.diagramStem + "ternary", run.diagram);
+  WriteGravelSandMudDiagram(run.pictures, run.diagramStem + "gravel-sand-mud", run.diagram);
 }
 }  // namespace
+
+std::string DiagramTitle(const std::string& sampleName, long records) {
+  return TitleOf("Sand, silt and clay", sampleName, records);
+}
+
+std::string GravelSandMudTitle(const std::string& sampleName, long records) {
+  return TitleOf("Gravel, sand and mud", sampleName, records);
+}
 
 void EndPassFiles(Run& run) {
   if (!run.passOpen) return;
   EndSection(run);
-  WriteDiagramPicture(run);
+  WriteDiagramPictures(run);
 }
 
 void EndRunFiles(Run& run, std::string_view stopMessage) {
   if (RunHasPage(run)) ReportRunStopped(run.page, stopMessage);
-  // A pass that stops still has its section and the diagram of the records
-  // it did. The page is written before the picture, whose failure (a full
+  // A pass that stops still has its section and the diagrams of the records
+  // it did. The page is written before the pictures, whose failure (a full
   // disk) would end the stop's steps.
   const bool passOpen = run.passOpen;
   if (passOpen) EndSection(run);
   if (RunHasPage(run)) ReportWritePage(run.page);
-  if (passOpen) WriteDiagramPicture(run);
+  if (passOpen) WriteDiagramPictures(run);
 }

@@ -40,7 +40,7 @@ struct Run {
   bool picturesRefused = false;
   // The pass in hand.
   bool passOpen = false;
-  std::string diagramName;     // its ternary diagram's file name, without the extension
+  std::string diagramStem;     // its diagrams' file names begin with it: "" in the dialogue, "FILE-" in the batch
   RecordInHand record;
   PassCounts counts;
   TernaryDiagram diagram;      // its accepted records, when pictures or the page want them
@@ -65,7 +65,7 @@ bool RunWantsPictureModel(const Run& run);
 // Whether the run writes a page (asked for, and not refused).
 bool RunHasPage(const Run& run);
 // The end of the pass in hand, if one is open: its section of the page
-// ended, then its diagram's picture written (after the page, whose writing
+// ended, then its diagrams' pictures written (after the page, whose writing
 // a failed picture at a stop would otherwise prevent). The record in hand
 // is no more.
 void EndPassFiles(Run& run);
@@ -73,6 +73,8 @@ void EndPassFiles(Run& run);
 // pass in hand ended, `stopMessage` ("" for none) on the page, the page
 // written. Each output not refused by the roles' check.
 void EndRunFiles(Run& run, std::string_view stopMessage);
-// The title the pass's diagram shows, in the picture and on the page: the
-// sample file's own name without its directories.
+// The titles the pass's diagrams show, in the pictures and on the page: the
+// sample file's own name without its directories. DiagramTitle is the
+// ternary diagram's.
 std::string DiagramTitle(const std::string& sampleName, long records);
+std::string GravelSandMudTitle(const std::string& sampleName, long records);

@@ -25,10 +25,18 @@ std::string TernaryDiagramFile(const TernaryDiagram& diagram, PictureFormat form
   return SceneBytes(TernaryScene(diagram), format);
 }
 
+std::string GravelSandMudDiagramFile(const TernaryDiagram& diagram, PictureFormat format) {
+  return SceneBytes(GravelSandMudScene(diagram), format);
+}
+
 void WriteDistributionPicture(const RunPictures& pictures, const DistributionPicture& picture) {
   WriteNew(pictures, SafeFileName(picture.labNumber), DistributionPictureFile(picture, pictures.format));
 }
 
 void WriteTernaryDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram) {
   WriteNew(pictures, name, TernaryDiagramFile(diagram, pictures.format));
+}
+
+void WriteGravelSandMudDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram) {
+  WriteNew(pictures, name, GravelSandMudDiagramFile(diagram, pictures.format));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "classification/class_percentages.h"
+#include "results/written_percentages.h"
 #include "text/fixed_decimals.h"
 #include "text/markup.h"
 
@@ -11,61 +12,17 @@ namespace {
 constexpr Colour Ink = {0.1, 0.1, 0.1};
 constexpr double Side = 540;
 constexpr double Left = (TernaryWidth - Side) / 2, Base = 560;
-constexpr double Height = Side * 0.8660254037844386;
 constexpr int NoteLinesShown = 6;
 
-// A line of the cuts: the points where a * sand + b * silt + c * clay = d.
-struct Cut {
-  double a, b, c, d;
-};
-// Every threshold KOLVAN puts on a share, and every pair of shares it
+// Every threshold KOLVAN puts on a share (sand at the top, silt at the
+// lower left, clay at the lower right), and every pair of shares it
 // compares. Gravel is no corner of the triangle: its thresholds only decide
 // which records the triangle classes.
-constexpr Cut Cuts[] = {
+const std::vector<TriangleCut> Cuts = {
     {1, 0, 0, DominantShare}, {0, 1, 0, DominantShare}, {0, 0, 1, DominantShare},
     {1, 0, 0, MinorShare},    {0, 1, 0, MinorShare},    {0, 0, 1, MinorShare},
     {1, -1, 0, 0},            {0, 1, -1, 0},            {-1, 0, 1, 0},
 };
-
-double Offset(const Cut& cut, const TernaryShares& p) { return cut.a * p.sand + cut.b * p.silt + cut.c * p.clay - cut.d; }
-
-TernaryShares Between(const TernaryShares& p, const TernaryShares& q, double t) {
-  return {p.sand + (q.sand - p.sand) * t, p.silt + (q.silt - p.silt) * t, p.clay + (q.clay - p.clay) * t};
-}
-
-// The part of a convex piece on one side of a cut (`sign` +1 or -1).
-std::vector<TernaryShares> Clip(const std::vector<TernaryShares>& piece, const Cut& cut, double sign) {
-  std::vector<TernaryShares> kept;
-  for (std::size_t k = 0; k < piece.size(); ++k) {
-    const TernaryShares& p = piece[k];
-    const TernaryShares& q = piece[(k + 1) % piece.size()];
-    const double fp = sign * Offset(cut, p), fq = sign * Offset(cut, q);
-    if (fp >= 0) kept.push_back(p);
-    if ((fp > 0 && fq < 0) || (fp < 0 && fq > 0)) kept.push_back(Between(p, q, fp / (fp - fq)));
-  }
-  return kept;
-}
-
-// Twice the area of a piece in the plane of sand and silt.
-double Area(const std::vector<TernaryShares>& piece) {
-  double area = 0;
-  for (std::size_t k = 0; k < piece.size(); ++k) {
-    const TernaryShares& p = piece[k];
-    const TernaryShares& q = piece[(k + 1) % piece.size()];
-    area += p.sand * q.silt - q.sand * p.silt;
-  }
-  return std::fabs(area);
-}
-
-TernaryShares Centre(const std::vector<TernaryShares>& piece) {
-  TernaryShares centre;
-  for (const TernaryShares& p : piece) {
-    centre.sand += p.sand / piece.size();
-    centre.silt += p.silt / piece.size();
-    centre.clay += p.clay / piece.size();
-  }
-  return centre;
-}
 
 constexpr Colour ClassColours[13] = {
     {0.3, 0.3, 0.3},    {0.45, 0.30, 0.15}, {0.60, 0.45, 0.25},  // none, GRAVEL, GRAVELLY SEDIMENT
@@ -75,19 +32,11 @@ constexpr Colour ClassColours[13] = {
     {0.45, 0.45, 0.45},                                          // SAND SILT CLAY
 };
 
-ScenePoint PointOf(const TernaryShares& shares) {
-  ScenePoint point;
-  TernaryPosition(shares, point.x, point.y);
-  return point;
-}
+constexpr TriangleFrame Frame = {Left, Base, Side};
 
-std::vector<ScenePoint> PointsOf(const std::vector<TernaryShares>& corners) {
-  std::vector<ScenePoint> points;
-  for (const TernaryShares& corner : corners) points.push_back(PointOf(corner));
-  return points;
-}
-
-Colour Light(Colour c) { return {1 - (1 - c.red) * 0.22, 1 - (1 - c.green) * 0.22, 1 - (1 - c.blue) * 0.22}; }
+// A point of the triangle: sand, silt, clay.
+ScenePoint PointOf(const TrianglePoint& point) { return TrianglePosition(Frame, point); }
+std::vector<ScenePoint> PointsOf(const TrianglePiece& corners) { return TrianglePositions(Frame, corners); }
 
 // The fields in their light colours, their edges where the class changes,
 // and each class's name in its largest piece.
@@ -95,20 +44,20 @@ void AddFields(Scene& scene, const std::vector<TernaryField>& fields) {
   for (const TernaryField& field : fields) {
     SceneItem& piece = AddPath(scene, PointsOf(field.corners), true);
     piece.filled = piece.stroked = true;
-    piece.fill = piece.stroke = Light(ClassColour(field.classCode));
+    piece.fill = piece.stroke = FieldColour(ClassColour(field.classCode));
     piece.lineWidth = 0.6;  // the same colour: no seam between pieces of a field
   }
   // An edge is a field boundary when the point just beyond its middle has
   // another class (or is outside the triangle).
   for (const TernaryField& field : fields) {
-    const TernaryShares centre = Centre(field.corners);
+    const TrianglePoint centre = PieceCentre(field.corners);
     for (std::size_t k = 0; k < field.corners.size(); ++k) {
-      const TernaryShares& p = field.corners[k];
-      const TernaryShares& q = field.corners[(k + 1) % field.corners.size()];
-      const TernaryShares middle = Between(p, q, 0.5);
-      const TernaryShares beyond = Between(centre, middle, 1.02);
-      const bool outside = beyond.sand < 0 || beyond.silt < 0 || beyond.clay < 0;
-      if (!outside && ClassifyTexture({0, beyond.sand, beyond.silt, beyond.clay}) == field.classCode) continue;
+      const TrianglePoint& p = field.corners[k];
+      const TrianglePoint& q = field.corners[(k + 1) % field.corners.size()];
+      const TrianglePoint middle = Between(p, q, 0.5);
+      const TrianglePoint beyond = Between(centre, middle, 1.02);
+      if (!OutsideTriangle(beyond) && ClassifyTexture({0, beyond.top, beyond.left, beyond.right}) == field.classCode)
+        continue;
       const ScenePoint from = PointOf(p), to = PointOf(q);
       AddLine(scene, from.x, from.y, to.x, to.y, {0.35, 0.35, 0.35}, 0.9);
     }
@@ -116,18 +65,18 @@ void AddFields(Scene& scene, const std::vector<TernaryField>& fields) {
   for (int16_t code = 3; code <= 12; ++code) {
     const TernaryField* largest = nullptr;
     for (const TernaryField& field : fields) {
-      if (field.classCode == code && (largest == nullptr || Area(field.corners) > Area(largest->corners))) {
+      if (field.classCode == code && (largest == nullptr || PieceArea(field.corners) > PieceArea(largest->corners))) {
         largest = &field;
       }
     }
     if (largest == nullptr) continue;
-    const ScenePoint at = PointOf(Centre(largest->corners));
+    const ScenePoint at = PointOf(PieceCentre(largest->corners));
     AddText(scene, at.x, at.y + 3, ClassName(code), 8.5, Ink, Align::Centre, true);
   }
 }
 
 void AddFrame(Scene& scene) {
-  SceneItem& triangle = AddPath(scene, PointsOf({{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}), true);
+  SceneItem& triangle = AddPath(scene, PointsOf(TrianglePiece{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}), true);
   triangle.stroked = true;
   triangle.stroke = Ink;
   triangle.lineWidth = 1.4;
@@ -153,7 +102,7 @@ void AddFrame(Scene& scene) {
 // `rowLink` and its row when one is given; a gravelly record's dot is open.
 void AddDots(Scene& scene, const TernaryDiagram& diagram, const std::string& rowLink) {
   for (const TernaryDot& dot : diagram.dots) {
-    const ScenePoint at = PointOf(dot.shares);
+    const ScenePoint at = PointOf(TernaryPoint(dot.shares));
     const bool open = dot.gravel >= GravellyShare;
     SceneItem& circle = AddCircle(scene, at.x, at.y, open ? 4 : 3.5);
     circle.filled = circle.stroked = true;
@@ -170,39 +119,16 @@ std::string Percent(double value) { return FixedText(value, 1); }
 }  // namespace
 
 std::vector<TernaryField> TernaryFields() {
-  std::vector<std::vector<TernaryShares>> pieces = {{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}};
-  for (const Cut& cut : Cuts) {
-    std::vector<std::vector<TernaryShares>> cutPieces;
-    for (const auto& piece : pieces) {
-      for (const double sign : {1.0, -1.0}) {
-        std::vector<TernaryShares> part = Clip(piece, cut, sign);
-        if (part.size() >= 3 && Area(part) > 1e-9) cutPieces.push_back(std::move(part));
-      }
-    }
-    pieces.swap(cutPieces);
-  }
   std::vector<TernaryField> fields;
-  for (auto& piece : pieces) {
-    const TernaryShares centre = Centre(piece);
-    fields.push_back({ClassifyTexture({0, centre.sand, centre.silt, centre.clay}), std::move(piece)});
+  for (TrianglePiece& piece : CutTriangle(Cuts)) {
+    const TrianglePoint centre = PieceCentre(piece);
+    fields.push_back({ClassifyTexture({0, centre.top, centre.left, centre.right}), std::move(piece)});
   }
   return fields;
 }
 
 bool FieldHolds(const TernaryField& field, const TernaryShares& point, double slack) {
-  // Inside a convex piece: on the inner side of every edge (the pieces run
-  // either way round).
-  int positive = 0, negative = 0;
-  const auto& corners = field.corners;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const TernaryShares& p = corners[k];
-    const TernaryShares& q = corners[(k + 1) % corners.size()];
-    const double cross = (q.sand - p.sand) * (point.silt - p.silt) - (q.silt - p.silt) * (point.sand - p.sand);
-    const double length = std::hypot(q.sand - p.sand, q.silt - p.silt);
-    if (cross > slack * length) ++positive;
-    if (cross < -slack * length) ++negative;
-  }
-  return positive == 0 || negative == 0;
+  return PieceHolds(field.corners, TernaryPoint(point), slack);
 }
 
 void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, const ClassPercentages& percentages,
@@ -214,10 +140,17 @@ void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, co
   if (diagram.dots.size() >= MostDotsDrawn) return;
   const double combinedSand = std::fmax(0, sand + gravel), total = combinedSand + std::fmax(0, silt) + std::fmax(0, clay);
   if (!(total > 0) || !std::isfinite(total)) return;
+  // Mud is silt and clay summed, as the textural group takes it.
+  const double mud = std::fmax(0, silt + clay);
+  const double gravelSandMud = std::fmax(0, gravel) + std::fmax(0, sand) + mud;
+  if (!(gravelSandMud > 0) || !std::isfinite(gravelSandMud)) return;
   TernaryDot dot;
   dot.shares = {100 * combinedSand / total, 100 * std::fmax(0, silt) / total, 100 * std::fmax(0, clay) / total};
   dot.gravel = gravel;
   dot.classCode = classCode;
+  dot.gravelSandMud = {100 * std::fmax(0, gravel) / gravelSandMud, 100 * std::fmax(0, sand) / gravelSandMud,
+                       100 * mud / gravelSandMud};
+  dot.texturalGroup = WrittenTexturalGroup(percentages);
   dot.labNumber = labNumber;
   dot.row = row;
   diagram.dots.push_back(std::move(dot));
@@ -226,9 +159,9 @@ void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, co
 Colour ClassColour(int16_t classCode) { return ClassColours[classCode >= 1 && classCode <= 12 ? classCode : 0]; }
 
 void TernaryPosition(const TernaryShares& shares, double& x, double& y) {
-  // Sand at the top, silt at the lower left, clay at the lower right.
-  x = Left + Side * (shares.clay + shares.sand / 2) / 100;
-  y = Base - Height * shares.sand / 100;
+  const ScenePoint at = PointOf(TernaryPoint(shares));
+  x = at.x;
+  y = at.y;
 }
 
 std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {

@@ -1,7 +1,8 @@
 // The ternary diagram of sand (with gravel, as the classification combines
 // them), silt and clay: the fields of the twelve classes cut from the
 // triangle by the classification's own thresholds and ratio tests, and a dot
-// per accepted record in its class's colour.
+// per accepted record in its class's colour; and the model of a pass that
+// both triangle diagrams are drawn from.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "classification/class_percentages.h"
 #include "drawing/scene.h"
+#include "pictures/gravel_sand_mud_fields.h"
+#include "pictures/triangle.h"
 
 // A point of the triangle, percent; sand + silt + clay = 100.
 struct TernaryShares {
@@ -17,12 +20,16 @@ struct TernaryShares {
   double clay = 0;
 };
 
+// The point of the triangle where a share stands: sand at the top, silt at
+// the lower left, clay at the lower right.
+inline TrianglePoint TernaryPoint(const TernaryShares& shares) { return {shares.sand, shares.silt, shares.clay}; }
+
 // A field of the diagram: a convex piece of the triangle in which every point
 // has the one class `classCode` (3 to 12). A class's field may be several
 // pieces.
 struct TernaryField {
   int16_t classCode = 0;
-  std::vector<TernaryShares> corners;  // in order around the piece
+  TrianglePiece corners;  // of TernaryPoint, in order around the piece
 };
 
 // The triangle cut along every threshold and ratio line of KOLVAN (a share
@@ -33,25 +40,33 @@ std::vector<TernaryField> TernaryFields();
 // percent.
 bool FieldHolds(const TernaryField& field, const TernaryShares& point, double slack = 1e-9);
 
-// The records of a diagram: the first MostDotsDrawn are kept and drawn, the
-// rest only counted, so that a run of any length holds a bounded list.
+// The records of a pass, from which both of its triangle diagrams are drawn
+// (the sand-silt-clay one here, the gravel-sand-mud one in
+// pictures/gravel_sand_mud_diagram.h): the first MostDotsDrawn are kept and
+// drawn, the rest only counted, so that a run of any length holds a bounded
+// list.
 constexpr std::size_t MostDotsDrawn = 20000;
 struct TernaryDot {
   TernaryShares shares;  // normalised to 100
   double gravel = 0;     // percent
   int16_t classCode = 0;
+  GravelSandMudShares gravelSandMud;     // normalised to 100
+  const char* texturalGroup = nullptr;  // of its percentages as written (WrittenTexturalGroup); null where not written
   std::string labNumber;
   long row = 0;          // the record's place among the pass's accepted records, from 1
 };
 struct TernaryDiagram {
-  std::string title;
+  std::string title;                // of the sand-silt-clay diagram
+  std::string gravelSandMudTitle;  // of the gravel-sand-mud diagram
   std::vector<TernaryDot> dots;
   long records = 0;  // every record noted, drawn or not
   long gravelly = 0;  // of them with GravellyShare of gravel or more
 };
-// Notes the `row`th accepted record of the pass: its class percentages and
-// class. A record whose shares do not add up to a finite positive total is
-// counted but has no dot.
+// Notes the `row`th accepted record of the pass: its class percentages, its
+// class, and the textural group of its percentages as the result file
+// writes them, which its statistics line names. A record whose shares do
+// not add up to a finite positive total, in either triangle, is counted but
+// has no dot.
 void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, const ClassPercentages& percentages,
                        int16_t classCode, long row);
 

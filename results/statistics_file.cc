@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "classification/graphic_statistics.h"
-#include "classification/textural_group.h"
 #include "classification/usual_moments.h"
-#include "output/numeric_field.h"
-#include "output/picture.h"
 #include "platform/line_file.h"
 #include "results/field_text.h"
+#include "results/written_percentages.h"
 #include "text/fixed_decimals.h"
 
 const char StatisticsHeader[] =
@@ -57,43 +55,10 @@ void AppendReportMomentFields(std::string& line, const GrainSizeStatistics& mome
   AppendNumberField(line, spread ? Value(moments.kurtosis) : std::nullopt);
 }
 
-// The result file's percent field: the revised percentages are written with
-// its digits, so that both files show the same numbers.
-constexpr NumericField ResultPercentField = Picture("###.##").fields[0].numeric;
-
-// Appends a comma and `percent` as the result file writes it, without the
-// field's leading blanks ("-0.00" for a small negative percent, as there),
-// and gives the value written in hundredths of a percent. False, with only
-// the comma appended, where the field would hold an overflow form ("%1000.00",
-// "% NAN").
-bool AppendWrittenPercent(std::string& line, double percent, int& hundredths) {
-  line += ',';
-  const std::size_t start = line.size();
-  AppendNumericField(line, percent, ResultPercentField);
-  if (line.find('%', start) != std::string::npos) {
-    line.resize(start);
-    return false;
-  }
-  line.erase(start, line.find_first_not_of(' ', start) - start);
-  hundredths = 0;
-  for (std::size_t k = start; k < line.size(); ++k) {
-    if (line[k] >= '0' && line[k] <= '9') hundredths = hundredths * 10 + (line[k] - '0');
-  }
-  if (line[start] == '-') hundredths = -hundredths;
-  return true;
-}
-
-// Gravel, sand and mud (silt and clay summed before the rounding) as
-// written, and the textural group of the values written. The ratio is taken
-// of the hundredths, whole numbers, so that a written ratio of exactly 9, 1
-// or 1/9 meets its bound exactly.
+// Gravel, sand and mud as written, and the textural group of the values
+// written.
 void AppendTexturalFields(std::string& line, const ClassPercentages& percentages) {
-  int gravel = 0, sand = 0, mud = 0;
-  const bool gravelWritten = AppendWrittenPercent(line, percentages.gravel, gravel);
-  const bool sandWritten = AppendWrittenPercent(line, percentages.sand, sand);
-  const bool mudWritten = AppendWrittenPercent(line, percentages.silt + percentages.clay, mud);
-  const bool written = gravelWritten && sandWritten && mudWritten;
-  AppendTermField(line, written ? TexturalGroup(gravel / 100.0, SandToMud(sand, mud)) : nullptr);
+  AppendTermField(line, WrittenTexturalGroup(AppendGravelSandMudFields(line, percentages)));
 }
 }  // namespace
 

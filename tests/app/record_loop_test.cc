@@ -110,7 +110,7 @@ std::optional<ProgramStopped> ProcessLine(const PassContext& pass, const std::st
   SampleFileOpenBytes(line.substr(comma + 1) + "\r\n");
   ::Run run;
   try {
-    StartPass(run, pass, "S.PG", "ternary");
+    StartPass(run, pass, "S.PG", "");
     RunRecords(run, pass, line.substr(0, comma), 1, DialogueHooks);
   } catch (const ProgramStopped& stop) {
     return stop;

@@ -93,3 +93,27 @@ TEST(TexturalGroup, NoMudNegativesAndNotANumber) {
   EXPECT_EQ(TexturalGroup(NAN, 1), nullptr);
   EXPECT_EQ(TexturalGroup(10, NAN), nullptr);
 }
+
+// Folk's letters follow the words: "slightly gravelly" is "(g)", each other
+// word its first letter, the last word's in capitals ("muddy sandy gravel"
+// msG). Each group's row is found by its words, and no other text has one.
+TEST(TexturalGroup, LettersFollowTheWordsAndEachRowIsFoundByItsGroup) {
+  for (int k = 0; k < TexturalGroups.count; ++k) {
+    const TexturalGroupRow& row = TexturalGroups.rows[k];
+    std::string words = row.group, letters;
+    if (words.starts_with("slightly gravelly ")) {
+      letters = "(g)";
+      words.erase(0, std::string("slightly gravelly ").size());
+    }
+    for (std::size_t start = 0; start < words.size(); start = words.find(' ', start) + 1) {
+      const bool last = words.find(' ', start) == std::string::npos;
+      letters += last ? static_cast<char>(words[start] - 'a' + 'A') : words[start];
+      if (last) break;
+    }
+    EXPECT_EQ(row.abbreviation, letters) << row.group;
+    EXPECT_EQ(TexturalGroupRowOf(row.group), &row);
+    EXPECT_EQ(TexturalGroupRowOf(std::string(row.group).c_str()), &row) << "found by its text, not its address";
+  }
+  EXPECT_EQ(TexturalGroupRowOf(nullptr), nullptr);
+  EXPECT_EQ(TexturalGroupRowOf("gravelly"), nullptr);
+}

@@ -151,7 +151,7 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     if (next == NextRecord::PastEnd) StopProgram(PastEndText);
     if (next == NextRecord::Found) {
       Run run;
-      StartPass(run, pass, "FUZZ.PG", "ternary");
+      StartPass(run, pass, "FUZZ.PG", "");
       RunRecords(run, pass, firstField, 1, DialogueHooks);
     }
     SampleFileClose();

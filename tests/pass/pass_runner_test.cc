@@ -74,7 +74,7 @@ TEST(PassRunner, EachRecordIsToldInTurn) {
     SampleFileOpenBytes(c.bytes);
     ::Run run;
     const PassContext pass = QuietPass();
-    StartPass(run, pass, "S.PG", "S.PG-ternary");
+    StartPass(run, pass, "S.PG", "S.PG-");
     EXPECT_EQ(RunRecords(run, pass, "AHE001", 1, Hooks), c.whole);
     EXPECT_EQ(told, c.told);
     EXPECT_EQ(run.counts.read, c.read);
@@ -86,8 +86,10 @@ TEST(PassRunner, EachRecordIsToldInTurn) {
   }
 }
 
-TEST(PassRunner, TheDiagramsTitleNamesTheFileAlone) {
+TEST(PassRunner, TheDiagramsTitlesNameTheFileAlone) {
   EXPECT_EQ(DiagramTitle("C:\\DATA\\SAMPLES.PG", 32), "Sand, silt and clay of SAMPLES.PG (32 records)");
   EXPECT_EQ(DiagramTitle("cruise/7/S.PG", 1), "Sand, silt and clay of S.PG (1 record)");
   EXPECT_EQ(DiagramTitle("S.PG", 0), "Sand, silt and clay of S.PG (0 records)");
+  EXPECT_EQ(GravelSandMudTitle("C:\\DATA\\SAMPLES.PG", 32), "Gravel, sand and mud of SAMPLES.PG (32 records)");
+  EXPECT_EQ(GravelSandMudTitle("cruise/7/S.PG", 1), "Gravel, sand and mud of S.PG (1 record)");
 }

@@ -1,6 +1,6 @@
 // The real program's batch form with --plots and a PDF printer: the same
 // result file and standard error as without, a picture per record written
-// and a diagram for the sample file, and a PDF of as many pages as the
+// and the two diagrams of the sample file, and a PDF of as many pages as the
 // printer stream.
 #include <gtest/gtest.h>
 #include <dirent.h>
@@ -43,9 +43,10 @@ TEST(PicturesRun, BatchWithPicturesAndAPdfPrinterWritesTheSameResults) {
     while (dirent* entry = readdir(directory)) svgs += std::string(entry->d_name).ends_with(".svg");
     closedir(directory);
   }
-  EXPECT_EQ(svgs, 30 + 1);  // the 30 accepted records and the diagram
+  EXPECT_EQ(svgs, 30 + 2);  // the 30 accepted records and the two diagrams
   EXPECT_NE(Read(d + "/plots/AHE001.svg").find("<svg"), std::string::npos);
   EXPECT_NE(Read(d + "/plots/SAMPLES.PG-ternary.svg").find("<title>AHE030 SILTY CLAY</title>"), std::string::npos);
+  EXPECT_NE(Read(d + "/plots/SAMPLES.PG-gravel-sand-mud.svg").find("<title>AHE030 mud</title>"), std::string::npos);
   if (Shell("command -v pdfinfo >/dev/null") == 0) {
     const int pages = CountPrintedPages(Read(d + "/printed.txt"));
     EXPECT_EQ(Shell("pdfinfo " + d + "/printed.pdf | grep -qx 'Pages: *" + std::to_string(pages) + "'"), 0) << pages;
