@@ -28,8 +28,8 @@ bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::
 SearchResult SearchLabNumber(const std::string& labNumber, bool countLines) {
   SearchResult result;
   while (!SampleFileAtEnd()) {
-    if (countLines) result.line = SampleFileLine();
-    const std::optional<std::string> item = ReadItem();
+    const std::optional<std::string> item = ReadItem(countLines ? &result.place : nullptr);
+    if (countLines) result.line = result.place.line;
     if (!item) {
       result.pastEnd = true;
       return result;
