@@ -1,0 +1,75 @@
+// Where a run goes on after a record that could not be read whole: each
+// place that could begin a record is tried in turn with the batch's own
+// readers, and the sample file goes back to the one the run goes on from.
+#include "samples/record_resumption.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace {
+constexpr int EndOfFile = -1;
+
+// Where the fields of a record may begin without making it whole, as far as
+// the places tried so far tell: from `from` to `to`, bytes of the file.
+// Fields that begin there meet the same "$" alone, or the end of the file,
+// with no more fields than those that began at `from`: a "$" after a later
+// start stands alone only when it is the first field, and so ends the
+// record even earlier.
+struct NoWholeRecord {
+  long long from = -1;
+  long long to = -2;
+};
+
+// The bytes of the file read so far: where the next byte lies.
+long long Offset() { return SampleFileProgressNow().read; }
+
+// Whether a whole record reads from the reading place, with a lab number
+// that is not empty. Leaves the reading wherever the record's reading ended.
+bool WholeRecordReadsHere(NoWholeRecord& known) {
+  std::string firstField;
+  const RecordStart start = ReadRecordStart(firstField);
+  if (start.next != NextRecord::Found || start.labNumberEmpty) return false;
+  const long long fields = Offset();
+  if (fields >= known.from && fields <= known.to) return false;
+  const FieldsRead read = ReadFieldsOnly();
+  if (read == FieldsRead::EarlyEndMarker) known = {fields, Offset() - 1};
+  if (read == FieldsRead::PastEnd) known = {fields, LLONG_MAX};
+  return read == FieldsRead::Whole;
+}
+
+// Whether a place is the start of a line: the places tried are never
+// between a carriage return and its line feed.
+bool BeginsALine(const SampleFilePlace& place) {
+  return place.before == -1 || place.before == '\n' || place.before == '\r';
+}
+
+// From the record's first byte on, the places that could begin a record
+// come right after each line end and each "$"; the first line start after
+// the end marker ends the search.
+void GoToTheResumption(const SampleFilePlace& recordStart) {
+  const long long afterEndMarker = Offset();
+  SampleFileReturnTo(recordStart);
+  NoWholeRecord known;
+  for (int c = SampleFileGetChar(); c != EndOfFile; c = SampleFileGetChar()) {
+    if (c == '\r' && SampleFilePeekChar() == '\n') continue;  // the line feed ends this line
+    if (c != '$' && c != '\r' && c != '\n') continue;
+    const SampleFilePlace place = SampleFileHere();
+    if (c != '$' && place.offset >= afterEndMarker) return;
+    const bool whole = WholeRecordReadsHere(known);
+    SampleFileReturnTo(place);
+    if (whole) return;
+  }
+}
+}  // namespace
+
+Resumption ResumeAfterBadRecord(const SampleFilePlace& recordStart, RecordRead read) {
+  Resumption resumption;
+  resumption.firstLine = recordStart.line;
+  // After PastEnd the reading is already at the end of the file.
+  if (read == RecordRead::MisplacedEndMarker) GoToTheResumption(recordStart);
+  const SampleFilePlace here = SampleFileHere();
+  resumption.lastLine = std::max(recordStart.line, BeginsALine(here) ? here.line - 1 : here.line);
+  resumption.atEnd = SampleFileAtEnd();
+  return resumption;
+}
