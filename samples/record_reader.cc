@@ -273,10 +273,12 @@ std::optional<std::string> ReadShapedItem(ItemShape* shape) {
 
 // The line end after a record's "$" reads as an empty item. With more of
 // the file waiting behind it, it is passed over at once: ReadItem would
-// take just these two bytes and give "".
-void PassOverLineEndAfterEndMarker() {
+// take just these two bytes and give "". True when it was.
+bool PassOverLineEndAfterEndMarker() {
   const std::string_view waiting = SampleFileWaitingBytes();
-  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
+  if (waiting.size() <= 2 || waiting[0] != '\r' || waiting[1] != '\n') return false;
+  SampleFileTake(2);
+  return true;
 }
 
 // Whether the rest of the line holds a field: a byte that is not a blank,
@@ -297,10 +299,10 @@ bool RestOfLineHoldsAField() {
 
 NextRecord ReadNextFirstField(std::string& firstField, long* line) {
   PassOverLineEndAfterEndMarker();
-  SampleFilePlace start;
+  ItemShape shape;
   while (!SampleFileAtEnd()) {
-    std::optional<std::string> item = ReadItem(line != nullptr ? &start : nullptr);
-    if (line != nullptr) *line = start.line;
+    std::optional<std::string> item = ReadShapedItem(line != nullptr ? &shape : nullptr);
+    if (line != nullptr) *line = shape.place.line;
     if (!item) return NextRecord::PastEnd;
     if (!item->empty()) {
       firstField = std::move(*item);
@@ -314,8 +316,7 @@ NextRecord ReadNextFirstField(std::string& firstField, long* line) {
 // (or none came before it), or when a line feed lies inside it.
 RecordStart ReadRecordStart(std::string& firstField) {
   RecordStart start;
-  PassOverLineEndAfterEndMarker();
-  bool atLineStart = SampleFileAtLineStart();
+  bool atLineStart = PassOverLineEndAfterEndMarker() || SampleFileAtLineStart();
   while (!SampleFileAtEnd()) {
     ItemShape shape;
     std::optional<std::string> item = ReadShapedItem(&shape);

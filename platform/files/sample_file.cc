@@ -227,7 +227,7 @@ SampleFilePlace SampleFileHere() {
   // A byte waiting, so that the first block has been read (and a
   // byte-order mark passed over) and a carriage return at the end of a
   // block is counted or not.
-  SampleFilePeekChar();
+  if (sample.position >= sample.filled) SampleFilePeekChar();
   const std::size_t at = sample.position;
   CountLinesUpTo(at);
   place.offset = sample.blockStart + static_cast<long long>(at);
