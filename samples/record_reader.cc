@@ -31,6 +31,10 @@ struct ItemShape {
   bool endedAtComma = false;    // a comma ended it (and was taken)
   bool endedAtLineEnd = false;  // a carriage return ended it (taken with a line feed after it)
   bool lineFeedInside = false;  // a line feed was passed over inside it
+  bool quoted = false;
+  // Only when asked: the bytes of the file up to the end of the item's last
+  // byte that it keeps and that is not a blank (its place when there is none).
+  long long contentEnd = 0;
 };
 
 // A line end after an item: the carriage return, and a line feed right after it.
@@ -40,7 +44,10 @@ void ConsumeLineEnd() {
 }
 
 std::string ReadQuotedItem(ItemShape* shape) {
-  if (shape != nullptr) shape->place = SampleFileHere();
+  if (shape != nullptr) {
+    shape->place = SampleFileHere();
+    shape->quoted = true;
+  }
   SampleFileGetChar();  // the opening quote
   std::string item;
   for (int c = SampleFileGetChar(); c != '"' && c != EndOfFile; c = SampleFileGetChar()) Keep(item, c);
@@ -74,6 +81,9 @@ bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape
     shape->place = SampleFileHere();
     shape->endedAtComma = waiting[end] == ',';
     shape->endedAtLineEnd = !shape->endedAtComma;
+    std::size_t last = end;
+    while (last > 0 && waiting[last - 1] == ' ') --last;
+    shape->contentEnd = shape->place.offset + static_cast<long long>(last);
   }
   item.assign(waiting.data(), std::min(end, LongestStoredText));
   while (!item.empty() && item.back() == ' ') item.pop_back();
@@ -88,7 +98,7 @@ bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape
 
 // Blanks, line feeds, nulls and a carriage return right after a line feed
 // are the bytes passed over before an item's place.
-std::string ReadPlainItem(ItemShape* shape) {
+std::string ReadPlainItem(ItemShape* shape, bool trackContent) {
   std::string item;
   bool afterLineFeed = false;  // a carriage return right after a line feed does not end the item
   bool placed = shape == nullptr;
@@ -97,6 +107,7 @@ std::string ReadPlainItem(ItemShape* shape) {
       const int next = SampleFilePeekChar();
       if (next != ' ' && next != LineFeed && next != 0 && !(next == CarriageReturn && afterLineFeed)) {
         shape->place = SampleFileHere();
+        shape->contentEnd = shape->place.offset;
         placed = true;
       }
     }
@@ -122,6 +133,7 @@ std::string ReadPlainItem(ItemShape* shape) {
     }
     if (c == 0) continue;
     Keep(item, c);
+    if (trackContent && c != ' ') shape->contentEnd = SampleFileProgressNow().read;
   }
   while (!item.empty() && item.back() == ' ') item.pop_back();
   return item;
@@ -256,8 +268,9 @@ bool ReadFieldAfter(FetchedBytes& bytes, std::string& field) {
   return read;
 }
 
-// ReadItem, telling the shape of the item when asked.
-std::optional<std::string> ReadShapedItem(ItemShape* shape) {
+// ReadItem, telling the shape of the item when asked, and the end of its
+// content when `trackContent` (with a shape).
+std::optional<std::string> ReadShapedItem(ItemShape* shape, bool trackContent = false) {
   if (shape != nullptr) *shape = ItemShape{};
   const std::string_view waiting = SampleFileWaitingBytes();
   if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
@@ -268,7 +281,7 @@ std::optional<std::string> ReadShapedItem(ItemShape* shape) {
   SkipBlanks();
   if (SampleFilePeekChar() == EndOfFile) return std::nullopt;
   if (SampleFilePeekChar() == '"') return ReadQuotedItem(shape);
-  return ReadPlainItem(shape);
+  return ReadPlainItem(shape, trackContent);
 }
 
 // The line end after a record's "$" reads as an empty item. With more of
@@ -312,14 +325,17 @@ NextRecord ReadNextFirstField(std::string& firstField, long* line) {
   return NextRecord::EndOfFile;
 }
 
+namespace {
 // An empty item begins a line when the one before it ended at a line end
-// (or none came before it), or when a line feed lies inside it.
-RecordStart ReadRecordStart(std::string& firstField) {
+// (or none came before it), or when a line feed lies inside it. The shape
+// of the item that ended the step is told when asked.
+RecordStart ReadShapedRecordStart(std::string& firstField, ItemShape* last, bool trackContent) {
   RecordStart start;
   bool atLineStart = PassOverLineEndAfterEndMarker() || SampleFileAtLineStart();
+  ItemShape own;
+  ItemShape& shape = last != nullptr ? *last : own;
   while (!SampleFileAtEnd()) {
-    ItemShape shape;
-    std::optional<std::string> item = ReadShapedItem(&shape);
+    std::optional<std::string> item = ReadShapedItem(&shape, trackContent);
     start.place = shape.place;
     if (!item) {
       start.next = NextRecord::PastEnd;
@@ -339,6 +355,18 @@ RecordStart ReadRecordStart(std::string& firstField) {
     atLineStart = shape.endedAtLineEnd;
   }
   start.next = NextRecord::EndOfFile;
+  return start;
+}
+}  // namespace
+
+RecordStart ReadRecordStart(std::string& firstField) { return ReadShapedRecordStart(firstField, nullptr, false); }
+
+RecordStart ReadRecordStart(std::string& firstField, FirstFieldExtent& extent) {
+  ItemShape shape;
+  const RecordStart start = ReadShapedRecordStart(firstField, &shape, true);
+  extent.quoted = shape.quoted;
+  extent.contentEnd = shape.contentEnd;
+  extent.end = SampleFileProgressNow().read;
   return start;
 }
 

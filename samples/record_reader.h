@@ -46,6 +46,17 @@ struct RecordStart {
   SampleFilePlace place;  // where the first field begins, as ReadItem gives it
 };
 RecordStart ReadRecordStart(std::string& firstField);
+// The same step, also telling how far the first field it found reaches in
+// the file (bytes before each place), for the search of the place a run goes
+// on from after a bad record: a try from inside a field that is not quoted,
+// before the end of its last byte that is not a blank, finds a field that
+// ends where this one ends.
+struct FirstFieldExtent {
+  bool quoted = false;
+  long long contentEnd = 0;  // after its last byte that is kept and is not a blank
+  long long end = 0;         // after it and the comma or line end that ended it: where its fields begin
+};
+RecordStart ReadRecordStart(std::string& firstField, FirstFieldExtent& extent);
 
 // How a record read ended: whole (its "$" in field 68), with its "$" in
 // another field (the program then ends after MisplacedEndMarkerReport), or

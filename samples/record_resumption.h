@@ -28,8 +28,12 @@ struct Resumption {
 // apart: the first one's lines reach to the record that reads whole. After
 // PastEnd no "$" stands alone after the record's first field, so nothing
 // later can read whole and the run goes on at the end of the file.
-// Each place tried costs the reading of one record from there, at most its
-// first field and 68 fields; a "$" alone found early or the end of the file
-// is remembered, so that the places whose fields begin before it are not
-// read to it again.
+// Each place tried costs at most the reading of one record from there: its
+// first field and no more than 68 fields. What the tries found is kept, so
+// that bytes are not read again for each place: the places inside the first
+// field that the last try read, and the fields that begin before a "$" alone
+// that came early, or before the end of the file, give no whole record. So
+// a bad record on every line of a file, or many lines without a comma
+// inside a bad record, cost a few readings of those bytes, not one for each
+// line.
 Resumption ResumeAfterBadRecord(const SampleFilePlace& recordStart, RecordRead read);

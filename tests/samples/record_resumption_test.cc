@@ -184,8 +184,17 @@ long long SlowResumption(const std::string& bytes, long long recordStart, long l
   return end;
 }
 
-// A random file of good and bad records, blank lines, stray commas and
-// quotes, records glued together or spread over lines, with line ends of
+// Lines of text without commas, blank ones and ones of blanks, one that
+// opens a quote: inside a record they make long first items and fields.
+std::string Notes(std::mt19937& random, const char* const lineEnds[4]) {
+  static const char* const lines[] = {"some notes", "   ", "", "  more notes  ", "\"quoted", "x$y", "$", " \r"};
+  std::string notes;
+  for (int k = static_cast<int>(random() % 6); k >= 0; --k) notes += std::string(lines[random() % 8]) + lineEnds[random() % 4];
+  return notes;
+}
+
+// A random file of good and bad records, notes, blank lines, stray commas
+// and quotes, records glued together or spread over lines, with line ends of
 // every kind.
 std::string RandomFile(std::mt19937& random) {
   const char* const lineEnds[] = {"\r\n", "\n", "\r", "\n\r"};
@@ -203,11 +212,13 @@ std::string RandomFile(std::mt19937& random) {
       case 5: record = Good(random() % 2 ? "" : "\"" + lab + "\""); break;
       default: record = Good(lab); break;
     }
-    // Line ends inside the record, after a comma or inside a field.
+    // Line ends inside the record, after a comma or inside a field, and
+    // now and then notes.
     for (int k = static_cast<int>(random() % 3); k > 0; --k) {
       const std::size_t at = random() % record.size();
-      record.insert(at, lineEnds[random() % 4]);
+      record.insert(at, random() % 4 == 0 ? Notes(random, lineEnds) : lineEnds[random() % 4]);
     }
+    if (random() % 5 == 0) bytes += Notes(random, lineEnds);
     bytes += record;
     switch (random() % 8) {
       case 0: break;  // the next record glued to this one
@@ -225,7 +236,7 @@ std::string RandomFile(std::mt19937& random) {
 TEST(RecordResumption, SamePlaceAsTheSlowSearch) {
   std::mt19937 random(20261207);
   int badRecords = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     const std::string bytes = RandomFile(random);
     SampleFileOpenBytes(bytes);
     std::string first;
@@ -248,5 +259,5 @@ TEST(RecordResumption, SamePlaceAsTheSlowSearch) {
     }
     SampleFileClose();
   }
-  EXPECT_GT(badRecords, 2000) << "the random files hold bad records of every kind";
+  EXPECT_GT(badRecords, 4000) << "the random files hold bad records of every kind";
 }
