@@ -73,7 +73,7 @@ constexpr auto PlainItemStops = [] {
 // carriage return, with no line feed or null before it (the usual item), is
 // taken from there in one step, the line feed after its carriage return too.
 // False, with nothing read, for any other.
-bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape* shape) {
+bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape* shape, bool trackContent) {
   std::size_t end = 0;
   while (end < waiting.size() && !PlainItemStops[static_cast<unsigned char>(waiting[end])]) ++end;
   if (end == waiting.size() || waiting[end] == LineFeed || waiting[end] == '\0') return false;
@@ -81,6 +81,8 @@ bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape
     shape->place = SampleFileHere();
     shape->endedAtComma = waiting[end] == ',';
     shape->endedAtLineEnd = !shape->endedAtComma;
+  }
+  if (trackContent) {
     std::size_t last = end;
     while (last > 0 && waiting[last - 1] == ' ') --last;
     shape->contentEnd = shape->place.offset + static_cast<long long>(last);
@@ -275,7 +277,7 @@ std::optional<std::string> ReadShapedItem(ItemShape* shape, bool trackContent = 
   const std::string_view waiting = SampleFileWaitingBytes();
   if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
     std::string item;
-    if (ReadWaitingPlainItem(waiting, item, shape)) return item;
+    if (ReadWaitingPlainItem(waiting, item, shape, trackContent)) return item;
   }
   if (shape != nullptr) shape->place = SampleFileHere();  // no item begins with its first blank
   SkipBlanks();
