@@ -1,4 +1,5 @@
-// The sample file, read sequentially as bytes; a Ctrl-Z (26) is its end.
+// The sample file, read sequentially as bytes; a Ctrl-Z (26) is its end, and
+// a UTF-8 byte-order mark at its start is not part of its text.
 #pragma once
 #include <string>
 #include <string_view>
@@ -27,9 +28,38 @@ bool SampleFileAtEnd();
 std::string_view SampleFileWaitingBytes();
 // Takes the first `count` of the waiting bytes (at most as many as there are).
 void SampleFileTake(std::size_t count);
-// The line (from 1) of the next byte to be read: the line ends (line feeds)
-// before it, plus one. The lines are counted only as far as asked.
+// The line (from 1) of the next byte to be read: the line ends before it,
+// plus one. A line end is a carriage return and the line feed after it, a
+// line feed alone or a carriage return alone, as the lab's files were
+// written on DOS, Unix and old Macintosh machines. The lines are counted
+// only as far as asked.
 long SampleFileLine();
+// True when the next byte begins a line: it is the first of the text, or a
+// line end comes right before it.
+bool SampleFileAtLineStart();
+
+// A place in the open sample file to go back to: the bytes of the file
+// before it, its line, and the byte before it (-1 at the start of the text).
+struct SampleFilePlace {
+  long long offset = 0;
+  long line = 1;
+  int before = -1;
+};
+// The place of the next byte to be read; the lines are counted up to it, as
+// SampleFileLine counts them, so noting a place costs no more than asking
+// the line.
+SampleFilePlace SampleFileHere();
+// Goes back (or on) to a place noted in the file now open: its byte is the
+// next one read and the lines are counted on from its line. A place among
+// the bytes held in the read buffer is reached at once; any other is read
+// again from the file, which is always a regular file or bytes in memory.
+// A read error stops the program with the system's text.
+void SampleFileReturnTo(const SampleFilePlace& place);
+// The first bytes of the open file (a byte-order mark included), at most
+// `most` of them, read without moving the reading position: to tell what
+// kind of file it is, before or after its records were read. "" when none
+// can be read.
+std::string SampleFileFirstBytes(std::size_t most);
 // How far the reading has come: bytes taken of the file, and its size (0
 // when it is not known, as for bytes in memory or a pipe).
 struct SampleFileProgress {

@@ -17,6 +17,25 @@ bool HoldsNumberAt(const std::string& item, std::size_t from, const std::string&
   }
   return true;
 }
+
+// Where the lab number of an item matched after its leading "$" begins: at
+// the item's next byte that it keeps, past the line ends and nulls that an
+// item passes over. The item's end is where the reading goes back to.
+SampleFilePlace PlaceAfterEndMarker(const SampleFilePlace& itemStart) {
+  const SampleFilePlace itemEnd = SampleFileHere();
+  SampleFileReturnTo(itemStart);
+  SampleFilePlace place = itemStart;
+  if (SampleFileGetChar() == '$') {
+    bool afterLineFeed = false;  // a carriage return right after a line feed is passed over too
+    for (int c = SampleFilePeekChar(); c == '\n' || c == 0 || (c == '\r' && afterLineFeed); c = SampleFilePeekChar()) {
+      afterLineFeed = c == '\n';
+      SampleFileGetChar();
+    }
+    place = SampleFileHere();
+  }
+  SampleFileReturnTo(itemEnd);
+  return place;
+}
 }  // namespace
 
 bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::string& firstField) {
@@ -28,8 +47,8 @@ bool MatchLabNumber(const std::string& item, const std::string& labNumber, std::
 SearchResult SearchLabNumber(const std::string& labNumber, bool countLines) {
   SearchResult result;
   while (!SampleFileAtEnd()) {
-    if (countLines) result.line = SampleFileLine();
-    const std::optional<std::string> item = ReadItem();
+    const std::optional<std::string> item = ReadItem(countLines ? &result.place : nullptr);
+    if (countLines) result.line = result.place.line;
     if (!item) {
       result.pastEnd = true;
       return result;
@@ -38,6 +57,10 @@ SearchResult SearchLabNumber(const std::string& labNumber, bool countLines) {
     result.anyRecord = true;
     if (MatchLabNumber(*item, labNumber, result.firstField)) {
       result.found = true;
+      if (countLines && (*item)[0] == '$' && !labNumber.empty()) {
+        result.place = PlaceAfterEndMarker(result.place);
+        result.line = result.place.line;
+      }
       return result;
     }
   }

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/sample_file.h"
+
 // Whether a search item matches the laboratory number (upper case), and the
 // item as the first field of the record: a leading "$" is cut off together
 // with everything after the number.
@@ -14,6 +16,7 @@ struct SearchResult {
   bool pastEnd = false;    // the file ends in blanks where an item was to be
   std::string firstField;  // of the record found, as MatchLabNumber gives it
   long line = 0;           // the line the matching item begins on, when asked
+  SampleFilePlace place;   // where it begins, as ReadItem gives it, when asked
 };
 // Reads items from the current place of the open sample file until one
 // matches the laboratory number, or the file ends. An empty number matches

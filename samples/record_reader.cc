@@ -25,21 +25,39 @@ void SkipBlanks() {
   while (SampleFilePeekChar() == ' ') SampleFileGetChar();
 }
 
+// Where an item began and how it ended, for the readers that ask.
+struct ItemShape {
+  SampleFilePlace place;        // as ReadItem gives it
+  bool endedAtComma = false;    // a comma ended it (and was taken)
+  bool endedAtLineEnd = false;  // a carriage return ended it (taken with a line feed after it)
+  bool lineFeedInside = false;  // a line feed was passed over inside it
+  bool quoted = false;
+  // Only when asked: the bytes of the file up to the end of the item's last
+  // byte that it keeps and that is not a blank (its place when there is none).
+  long long contentEnd = 0;
+};
+
 // A line end after an item: the carriage return, and a line feed right after it.
 void ConsumeLineEnd() {
   SampleFileGetChar();
   if (SampleFilePeekChar() == LineFeed) SampleFileGetChar();
 }
 
-std::string ReadQuotedItem() {
+std::string ReadQuotedItem(ItemShape* shape) {
+  if (shape != nullptr) {
+    shape->place = SampleFileHere();
+    shape->quoted = true;
+  }
   SampleFileGetChar();  // the opening quote
   std::string item;
   for (int c = SampleFileGetChar(); c != '"' && c != EndOfFile; c = SampleFileGetChar()) Keep(item, c);
   SkipBlanks();
   if (SampleFilePeekChar() == ',') {
     SampleFileGetChar();
+    if (shape != nullptr) shape->endedAtComma = true;
   } else if (SampleFilePeekChar() == CarriageReturn) {
     ConsumeLineEnd();
+    if (shape != nullptr) shape->endedAtLineEnd = true;
   }
   return item;
 }
@@ -55,10 +73,20 @@ constexpr auto PlainItemStops = [] {
 // carriage return, with no line feed or null before it (the usual item), is
 // taken from there in one step, the line feed after its carriage return too.
 // False, with nothing read, for any other.
-bool ReadWaitingPlainItem(std::string_view waiting, std::string& item) {
+bool ReadWaitingPlainItem(std::string_view waiting, std::string& item, ItemShape* shape, bool trackContent) {
   std::size_t end = 0;
   while (end < waiting.size() && !PlainItemStops[static_cast<unsigned char>(waiting[end])]) ++end;
   if (end == waiting.size() || waiting[end] == LineFeed || waiting[end] == '\0') return false;
+  if (shape != nullptr) {
+    shape->place = SampleFileHere();
+    shape->endedAtComma = waiting[end] == ',';
+    shape->endedAtLineEnd = !shape->endedAtComma;
+  }
+  if (trackContent) {
+    std::size_t last = end;
+    while (last > 0 && waiting[last - 1] == ' ') --last;
+    shape->contentEnd = shape->place.offset + static_cast<long long>(last);
+  }
   item.assign(waiting.data(), std::min(end, LongestStoredText));
   while (!item.empty() && item.back() == ' ') item.pop_back();
   std::size_t taken = end + 1;
@@ -70,23 +98,44 @@ bool ReadWaitingPlainItem(std::string_view waiting, std::string& item) {
   return true;
 }
 
-std::string ReadPlainItem() {
+// Blanks, line feeds, nulls and a carriage return right after a line feed
+// are the bytes passed over before an item's place.
+std::string ReadPlainItem(ItemShape* shape, bool trackContent) {
   std::string item;
   bool afterLineFeed = false;  // a carriage return right after a line feed does not end the item
+  bool placed = shape == nullptr;
   for (;;) {
+    if (!placed) {
+      const int next = SampleFilePeekChar();
+      if (next != ' ' && next != LineFeed && next != 0 && !(next == CarriageReturn && afterLineFeed)) {
+        shape->place = SampleFileHere();
+        shape->contentEnd = shape->place.offset;
+        placed = true;
+      }
+    }
     const int c = SampleFileGetChar();
-    if (c == EndOfFile || c == ',') break;
+    if (c == EndOfFile) break;
+    if (c == ',') {
+      if (shape != nullptr) shape->endedAtComma = true;
+      break;
+    }
     if (c == CarriageReturn) {
       if (afterLineFeed) {
         afterLineFeed = false;
         continue;
       }
       if (SampleFilePeekChar() == LineFeed) SampleFileGetChar();
+      if (shape != nullptr) shape->endedAtLineEnd = true;
       break;
     }
     afterLineFeed = c == LineFeed;
-    if (c == LineFeed || c == 0) continue;
+    if (c == LineFeed) {
+      if (shape != nullptr) shape->lineFeedInside = true;
+      continue;
+    }
+    if (c == 0) continue;
     Keep(item, c);
+    if (trackContent && c != ' ') shape->contentEnd = SampleFileProgressNow().read;
   }
   while (!item.empty() && item.back() == ' ') item.pop_back();
   return item;
@@ -220,17 +269,55 @@ bool ReadFieldAfter(FetchedBytes& bytes, std::string& field) {
   bytes = Fetch();
   return read;
 }
+
+// ReadItem, telling the shape of the item when asked, and the end of its
+// content when `trackContent` (with a shape).
+std::optional<std::string> ReadShapedItem(ItemShape* shape, bool trackContent = false) {
+  if (shape != nullptr) *shape = ItemShape{};
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
+    std::string item;
+    if (ReadWaitingPlainItem(waiting, item, shape, trackContent)) return item;
+  }
+  if (shape != nullptr) shape->place = SampleFileHere();  // no item begins with its first blank
+  SkipBlanks();
+  if (SampleFilePeekChar() == EndOfFile) return std::nullopt;
+  if (SampleFilePeekChar() == '"') return ReadQuotedItem(shape);
+  return ReadPlainItem(shape, trackContent);
+}
+
+// The line end after a record's "$" reads as an empty item. With more of
+// the file waiting behind it, it is passed over at once: ReadItem would
+// take just these two bytes and give "". True when it was.
+bool PassOverLineEndAfterEndMarker() {
+  const std::string_view waiting = SampleFileWaitingBytes();
+  if (waiting.size() <= 2 || waiting[0] != '\r' || waiting[1] != '\n') return false;
+  SampleFileTake(2);
+  return true;
+}
+
+// Whether the rest of the line holds a field: a byte that is not a blank,
+// a comma or a null before its end. Reads nothing: the reading goes back.
+bool RestOfLineHoldsAField() {
+  const SampleFilePlace here = SampleFileHere();
+  bool field = false;
+  for (int c = SampleFileGetChar(); c != EndOfFile && c != CarriageReturn && c != LineFeed; c = SampleFileGetChar()) {
+    if (c != ' ' && c != ',' && c != 0) {
+      field = true;
+      break;
+    }
+  }
+  SampleFileReturnTo(here);
+  return field;
+}
 }  // namespace
 
 NextRecord ReadNextFirstField(std::string& firstField, long* line) {
-  // The line end after a record's "$" reads as an empty item. With more of
-  // the file waiting behind it, it is passed over at once: ReadItem would
-  // take just these two bytes and give "".
-  const std::string_view waiting = SampleFileWaitingBytes();
-  if (waiting.size() > 2 && waiting[0] == '\r' && waiting[1] == '\n') SampleFileTake(2);
+  PassOverLineEndAfterEndMarker();
+  ItemShape shape;
   while (!SampleFileAtEnd()) {
-    if (line != nullptr) *line = SampleFileLine();
-    std::optional<std::string> item = ReadItem();
+    std::optional<std::string> item = ReadShapedItem(line != nullptr ? &shape : nullptr);
+    if (line != nullptr) *line = shape.place.line;
     if (!item) return NextRecord::PastEnd;
     if (!item->empty()) {
       firstField = std::move(*item);
@@ -240,16 +327,57 @@ NextRecord ReadNextFirstField(std::string& firstField, long* line) {
   return NextRecord::EndOfFile;
 }
 
-std::optional<std::string> ReadItem() {
-  const std::string_view waiting = SampleFileWaitingBytes();
-  if (!waiting.empty() && waiting[0] != ' ' && waiting[0] != '"') {
-    std::string item;
-    if (ReadWaitingPlainItem(waiting, item)) return item;
+namespace {
+// An empty item begins a line when the one before it ended at a line end
+// (or none came before it), or when a line feed lies inside it. The shape
+// of the item that ended the step is told when asked.
+RecordStart ReadShapedRecordStart(std::string& firstField, ItemShape* last, bool trackContent) {
+  RecordStart start;
+  bool atLineStart = PassOverLineEndAfterEndMarker() || SampleFileAtLineStart();
+  ItemShape own;
+  ItemShape& shape = last != nullptr ? *last : own;
+  while (!SampleFileAtEnd()) {
+    std::optional<std::string> item = ReadShapedItem(&shape, trackContent);
+    start.place = shape.place;
+    if (!item) {
+      start.next = NextRecord::PastEnd;
+      return start;
+    }
+    if (!item->empty()) {
+      firstField = std::move(*item);
+      start.next = NextRecord::Found;
+      return start;
+    }
+    if ((atLineStart || shape.lineFeedInside) && shape.endedAtComma && RestOfLineHoldsAField()) {
+      firstField.clear();
+      start.next = NextRecord::Found;
+      start.labNumberEmpty = true;
+      return start;
+    }
+    atLineStart = shape.endedAtLineEnd;
   }
-  SkipBlanks();
-  if (SampleFilePeekChar() == EndOfFile) return std::nullopt;
-  if (SampleFilePeekChar() == '"') return ReadQuotedItem();
-  return ReadPlainItem();
+  start.next = NextRecord::EndOfFile;
+  return start;
+}
+}  // namespace
+
+RecordStart ReadRecordStart(std::string& firstField) { return ReadShapedRecordStart(firstField, nullptr, false); }
+
+RecordStart ReadRecordStart(std::string& firstField, FirstFieldExtent& extent) {
+  ItemShape shape;
+  const RecordStart start = ReadShapedRecordStart(firstField, &shape, true);
+  extent.quoted = shape.quoted;
+  extent.contentEnd = shape.contentEnd;
+  extent.end = SampleFileProgressNow().read;
+  return start;
+}
+
+std::optional<std::string> ReadItem(SampleFilePlace* start) {
+  if (start == nullptr) return ReadShapedItem(nullptr);
+  ItemShape shape;
+  std::optional<std::string> item = ReadShapedItem(&shape);
+  *start = shape.place;
+  return item;
 }
 
 // Each field is read into its place, reusing the room of the last record's.
@@ -288,4 +416,13 @@ RecordRead ReadRecord(const std::string& firstField, SampleRecord& record) {
     if (!ReadField(beyond)) return RecordRead::PastEnd;
   } while (!IsEndMarker(beyond));
   return RecordRead::MisplacedEndMarker;
+}
+
+FieldsRead ReadFieldsOnly() {
+  std::string field;
+  for (int k = 2; k <= SampleFieldCount; ++k) {
+    if (!ReadField(field)) return FieldsRead::PastEnd;
+    if (IsEndMarker(field)) return k == SampleFieldCount ? FieldsRead::Whole : FieldsRead::EarlyEndMarker;
+  }
+  return FieldsRead::NoEndMarker;
 }

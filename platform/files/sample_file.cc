@@ -24,14 +24,19 @@ struct SampleFileState {
   std::string buffer;        // the read buffer, or all the bytes in memory
   std::size_t filled = 0;    // bytes of `buffer` that hold data
   std::size_t position = 0;  // the next byte in `buffer`
-  std::size_t endMark = 0;   // the first Ctrl-Z of `buffer` from `position` on, else `filled`
-  bool ended = false;        // a Ctrl-Z or the end of the file has been reached
+  std::size_t endMark = 0;   // the first Ctrl-Z of `buffer`, else `filled`
+  bool ended = false;        // the end of the file has been read
   // Where the lines are counted up to: the line ends before `lineCursor` of
-  // `buffer` (and in the blocks before it) number `linesBefore`.
+  // `buffer` (and in the blocks before it) number `linesBefore`. A carriage
+  // return that ends a block is counted when the next block shows whether a
+  // line feed follows it (`returnAtBlockEnd`).
   std::size_t lineCursor = 0;
   long linesBefore = 0;
-  long long blockStart = 0;  // the file's byte at buffer[0]
-  long long size = 0;        // the file's size when it was opened; 0 in memory or unknown
+  bool returnAtBlockEnd = false;
+  int byteBeforeBlock = -1;   // the last byte of the block before, -1 when none
+  long long blockStart = 0;   // the file's byte at buffer[0]
+  long long textStart = 0;    // 3 after a byte-order mark, else 0
+  long long size = 0;         // the file's size when it was opened; 0 in memory or unknown
 };
 SampleFileState sample;
 
@@ -47,17 +52,49 @@ void FindEndMark() {
   sample.endMark = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - from) : sample.filled;
 }
 
-// The line ends of buffer[lineCursor, to) counted, and the cursor moved there.
+// The line ends of buffer[lineCursor, to) counted, and the cursor moved
+// there: each line feed, and each carriage return that no line feed follows.
+// Two scans of the library's, one for each byte, cost less than one of our
+// own that looks at every byte.
 void CountLinesUpTo(std::size_t to) {
-  const char* at = sample.buffer.data() + sample.lineCursor;
-  const char* const end = sample.buffer.data() + to;
-  while (at < end) {
-    const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    if (lineEnd == nullptr) break;
-    ++sample.linesBefore;
-    at = static_cast<const char*>(lineEnd) + 1;
+  if (to <= sample.lineCursor) return;
+  const char* const base = sample.buffer.data();
+  const char* const end = base + to;
+  long count = 0;
+  for (const char* at = base + sample.lineCursor; at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (at == nullptr) break;
+    ++count;
   }
+  for (const char* at = base + sample.lineCursor; at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+    if (at == nullptr) break;
+    const std::size_t next = static_cast<std::size_t>(at - base) + 1;
+    if (next < sample.filled) {
+      if (base[next] != '\n') ++count;
+    } else if (sample.descriptor < 0) {
+      ++count;  // the last byte in memory: nothing follows it
+    } else {
+      sample.returnAtBlockEnd = true;
+    }
+  }
+  sample.linesBefore += count;
   sample.lineCursor = to;
+}
+
+// The byte before buffer[at], -1 at the start of the text.
+int ByteBefore(std::size_t at) {
+  if (sample.blockStart + static_cast<long long>(at) == sample.textStart) return -1;
+  if (at > 0) return static_cast<unsigned char>(sample.buffer[at - 1]);
+  return sample.byteBeforeBlock;
+}
+
+// A UTF-8 byte-order mark, which spreadsheets and editors put before the
+// text of "CSV UTF-8": the first field does not begin with it.
+void PassOverByteOrderMark() {
+  if (sample.blockStart != 0 || sample.filled < 3 || sample.buffer.compare(0, 3, "\xEF\xBB\xBF") != 0) return;
+  sample.textStart = 3;
+  sample.position = sample.lineCursor = 3;
 }
 
 // True when a byte is waiting at `position`, reading the next block if needed.
@@ -69,6 +106,7 @@ bool Refill() {
   }
   // The block read over this one takes its lines with it.
   CountLinesUpTo(sample.filled);
+  if (sample.filled > 0) sample.byteBeforeBlock = static_cast<unsigned char>(sample.buffer[sample.filled - 1]);
   sample.lineCursor = 0;
   sample.blockStart += static_cast<long long>(sample.filled);
   ssize_t count;
@@ -79,6 +117,11 @@ bool Refill() {
   sample.filled = static_cast<std::size_t>(count);
   sample.position = 0;
   FindEndMark();
+  if (sample.returnAtBlockEnd) {
+    sample.returnAtBlockEnd = false;
+    if (count == 0 || sample.buffer[0] != '\n') ++sample.linesBefore;
+  }
+  PassOverByteOrderMark();
   if (count == 0) sample.ended = true;
   return count > 0;
 }
@@ -140,16 +183,14 @@ void SampleFileOpenBytes(std::string bytes) {
   sample.filled = bytes.size();
   sample.buffer = std::move(bytes);
   FindEndMark();
+  PassOverByteOrderMark();
 }
 
 int SampleFilePeekChar() {
   if (!sample.open || !Refill()) return -1;
   int c = static_cast<unsigned char>(sample.buffer[sample.position]);
-  if (c == EndOfFileCharacter) {
-    sample.ended = true;  // nothing after it is ever read
-    sample.position = sample.filled;
-    return -1;
-  }
+  // Nothing after it is ever read: the reading stays on it.
+  if (c == EndOfFileCharacter) return -1;
   return c;
 }
 
@@ -171,10 +212,57 @@ void SampleFileTake(std::size_t count) {
   sample.position += count < waiting ? count : waiting;
 }
 
-long SampleFileLine() {
-  if (!sample.open) return 0;
-  CountLinesUpTo(sample.position < sample.filled ? sample.position : sample.filled);
-  return sample.linesBefore + 1;
+long SampleFileLine() { return SampleFileHere().line; }
+
+bool SampleFileAtLineStart() {
+  if (!sample.open) return false;
+  const int before = ByteBefore(sample.position);
+  if (before == '\r') return SampleFilePeekChar() != '\n';
+  return before == -1 || before == '\n';
+}
+
+SampleFilePlace SampleFileHere() {
+  SampleFilePlace place;
+  if (!sample.open) return place;
+  // A byte waiting, so that the first block has been read (and a
+  // byte-order mark passed over) and a carriage return at the end of a
+  // block is counted or not.
+  if (sample.position >= sample.filled) SampleFilePeekChar();
+  const std::size_t at = sample.position;
+  CountLinesUpTo(at);
+  place.offset = sample.blockStart + static_cast<long long>(at);
+  place.line = sample.linesBefore + 1;
+  place.before = ByteBefore(at);
+  return place;
+}
+
+void SampleFileReturnTo(const SampleFilePlace& place) {
+  if (!sample.open) return;
+  sample.returnAtBlockEnd = false;
+  sample.ended = false;
+  const long long inBlock = place.offset - sample.blockStart;
+  if (inBlock >= 0 && inBlock <= static_cast<long long>(sample.filled)) {
+    sample.position = static_cast<std::size_t>(inBlock);
+  } else {
+    if (lseek(sample.descriptor, place.offset, SEEK_SET) < 0) StopOnSystemError(errno);
+    sample.blockStart = place.offset;
+    sample.filled = sample.endMark = sample.position = 0;
+    sample.byteBeforeBlock = place.before;
+  }
+  sample.lineCursor = sample.position;
+  sample.linesBefore = place.line - 1;
+}
+
+std::string SampleFileFirstBytes(std::size_t most) {
+  if (!sample.open) return "";
+  if (sample.descriptor < 0) return sample.buffer.substr(0, most);
+  std::string bytes(most, '\0');
+  ssize_t count;
+  do {
+    count = pread(sample.descriptor, bytes.data(), most, 0);
+  } while (count < 0 && errno == EINTR);
+  bytes.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  return bytes;
 }
 
 SampleFileProgress SampleFileProgressNow() {

@@ -1,5 +1,6 @@
 // The readers of the sample file: items, records spread over lines, the end
-// marker's place, and the ends of the file.
+// marker's place, the ends of the file, the line each record begins on, and
+// the batch's record with no lab number.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/sample_file.h"
+#include "samples/lab_number_search.h"
 #include "samples/record_reader.h"
 #include "reports/record_reader_report.h"
 #include "tests/samples/sample_lines.h"
@@ -356,6 +358,144 @@ TEST_F(RecordReaderTest, ArbitraryBytesNeverHangOrCrash) {
       if (read != RecordRead::Whole) break;
       EXPECT_EQ(record.field[68], "$");
     }
+    SampleFileClose();
+  }
+}
+
+namespace {
+// A sample file from lines in which "|" stands for a line end, written with
+// the given one.
+std::string WithLineEnds(const std::string& lines, const std::string& lineEnd) {
+  std::string bytes;
+  for (const char c : lines) bytes += c == '|' ? lineEnd : std::string(1, c);
+  return bytes;
+}
+
+std::string Lab(const std::string& labNumber) { return Replaced(ExampleLine, "AHE001", labNumber); }
+
+const std::string LineEnds[] = {"\r\n", "\n", "\r"};
+}  // namespace
+
+// The line of each record is where its first field begins, with any line
+// end, records spread over two lines (after a comma, or inside a field)
+// and blank lines between them; for the record loop's step, the batch's
+// step and the search.
+TEST_F(RecordReaderTest, RecordsAreNamedByTheLineTheyBeginOn) {
+  const std::string lines = Lab("A1") + "|" + Replaced(Lab("A2"), ",9,", ",9,|") + "||" +
+                            Replaced(Lab("A3"), ",1.7,", ",1.|7,") + "|" + Lab("A4") + "|" + Lab("A5") + "|";
+  const std::vector<std::pair<std::string, long>> expected = {{"A1", 1}, {"A2", 2}, {"A3", 5}, {"A4", 7}, {"A5", 8}};
+  for (const std::string& lineEnd : LineEnds) {
+    const std::string bytes = WithLineEnds(lines, lineEnd);
+    const std::string label = "line ends of " + std::to_string(lineEnd.size()) + " byte(s), " +
+                              (lineEnd == "\r" ? "CR" : lineEnd == "\n" ? "LF" : "CR LF");
+    for (const bool batchStep : {false, true}) {
+      SampleFileOpenBytes(bytes);
+      std::vector<std::pair<std::string, long>> found;
+      SampleRecord record;
+      std::string first;
+      for (;;) {
+        long line = 0;
+        NextRecord next;
+        if (batchStep) {
+          const RecordStart start = ReadRecordStart(first);
+          next = start.next;
+          line = start.place.line;
+        } else {
+          next = ReadNextFirstField(first, &line);
+        }
+        if (next != NextRecord::Found) break;
+        found.emplace_back(first, line);
+        ASSERT_EQ(ReadRecord(first, record), RecordRead::Whole) << label << ", " << first;
+      }
+      EXPECT_EQ(found, expected) << label << (batchStep ? ", the batch's step" : "");
+      SampleFileClose();
+    }
+    for (const auto& [labNumber, line] : expected) {
+      SampleFileOpenBytes(bytes);
+      const SearchResult search = SearchLabNumber(labNumber, true);
+      EXPECT_TRUE(search.found) << label << ", " << labNumber;
+      EXPECT_EQ(search.line, line) << label << ", the search for " << labNumber;
+      SampleFileClose();
+    }
+  }
+}
+
+// The batch's step takes an empty first item that begins a line and has
+// fields after it on its line for a record of its own, read whole; the
+// record loop's step passes it over, as it always has, and takes the
+// second field for the lab number.
+TEST_F(RecordReaderTest, RecordWithNoLabNumber) {
+  const std::string noLab = Replaced(ExampleLine, "AHE001", "");
+  const struct {
+    const char* label;
+    std::string lines;
+    std::vector<std::string> batch;  // lab numbers in turn, "-" for none
+    long noLabLine;                  // the line of the record with none, 0 when there is none
+  } cases[] = {
+      {"between two records", Lab("A1") + "|" + noLab + "|" + Lab("A3") + "|", {"A1", "-", "A3"}, 2},
+      {"the first record", noLab + "|" + Lab("A2") + "|", {"-", "A2"}, 1},
+      {"blanks before its comma", Lab("A1") + "|  " + noLab + "|", {"A1", "-"}, 2},
+      {"after a blank line", Lab("A1") + "||" + noLab + "|", {"A1", "-"}, 3},
+      {"a comma after the end marker", Lab("A1") + ",|" + noLab + "|", {"A1", "-"}, 2},
+      {"a comma gluing the next record", Lab("A1") + "," + Lab("A2") + "|", {"A1", "A2"}, 0},
+      {"a line of commas", Lab("A1") + "|,, ,,|" + Lab("A2") + "|", {"A1", "A2"}, 0},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& lineEnd : LineEnds) {
+      const std::string label = std::string(c.label) + ", line end of " + std::to_string(lineEnd.size()) +
+                                (lineEnd == "\r" ? " (CR)" : "");
+      SampleFileOpenBytes(WithLineEnds(c.lines, lineEnd));
+      std::vector<std::string> labs;
+      long noLabLine = 0;
+      SampleRecord record;
+      std::string first = "not cleared";
+      for (RecordStart start; (start = ReadRecordStart(first)).next == NextRecord::Found;) {
+        labs.push_back(start.labNumberEmpty ? "-" : first);
+        if (start.labNumberEmpty) {
+          noLabLine = start.place.line;
+          EXPECT_EQ(first, "") << label;
+        }
+        ASSERT_EQ(ReadRecord(first, record), RecordRead::Whole) << label;
+      }
+      EXPECT_EQ(labs, c.batch) << label;
+      EXPECT_EQ(noLabLine, c.noLabLine) << label;
+      SampleFileClose();
+    }
+  }
+  SampleFileOpenBytes(Lab("A1") + "\r\n" + noLab + "\r\n");
+  std::string first;
+  ASSERT_EQ(ReadNextFirstField(first), NextRecord::Found);
+  SampleRecord record;
+  ASSERT_EQ(ReadRecord(first, record), RecordRead::Whole);
+  ASSERT_EQ(ReadNextFirstField(first), NextRecord::Found);
+  EXPECT_EQ(first, "F12") << "the record loop's step";
+  EXPECT_EQ(ReadRecord(first, record), RecordRead::MisplacedEndMarker);
+}
+
+// The fields read and kept nowhere end as ReadRecord's would, and the
+// reading stops right after the "$" alone or the 68th field.
+TEST_F(RecordReaderTest, FieldsReadWithoutKeepingThem) {
+  const struct {
+    const char* label;
+    std::string line;
+    FieldsRead read;
+    std::string next;  // the bytes after the place where the reading stopped
+  } cases[] = {
+      {"whole", ExampleLine + ",next", FieldsRead::Whole, ",next"},
+      {"whole over two lines", Replaced(ExampleLine, ",1.7,", ",1.\r\n7,") + "\r\nnext", FieldsRead::Whole, "\r\nnext"},
+      {"67 fields", Replaced(ExampleLine, ",GRAB,", ",") + "|next", FieldsRead::EarlyEndMarker, "|next"},
+      {"69 fields", Replaced(ExampleLine, ",GRAB,", ",GRAB,GRAB,"), FieldsRead::NoEndMarker, "$"},
+      {"12$5 in field 13", Replaced(ExampleLine, ",12,0,2,", ",12$5,0,2,"), FieldsRead::NoEndMarker, "$"},
+      {"12$ in field 13", Replaced(ExampleLine, ",12,0,2,", ",12$0,2,"), FieldsRead::Whole, ""},
+      {"cut short", ExampleLine.substr(0, 150), FieldsRead::PastEnd, ""},
+  };
+  for (const auto& c : cases) {
+    SampleFileOpenBytes(c.line);
+    ASSERT_EQ(Item(), "AHE001") << c.label;
+    EXPECT_EQ(ReadFieldsOnly(), c.read) << c.label;
+    std::string rest;
+    for (int ch; (ch = SampleFileGetChar()) >= 0;) rest += static_cast<char>(ch);
+    EXPECT_EQ(rest, c.next) << c.label;
     SampleFileClose();
   }
 }

@@ -200,6 +200,40 @@ TEST(BadInput, LineEndsOfEveryKindGiveTheSameResultLines) {
   }
 }
 
+// The same file with CR LF, LF alone or CR alone as line ends: the stop
+// line of a malformed record names the line it begins on, after a record
+// spread over two lines.
+TEST(BadInput, StopLineNamesTheLineWithAnyLineEnd) {
+  const std::string records = Record("AHE001") + Replaced(Record("AHE002"), ",SILTY SAND,", ",\r\nSILTY SAND,") +
+                              Record("AHE003") + Replaced(Record("AHE004"), ",GRAB,", ",");
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    std::string bytes;
+    for (std::size_t start = 0, end; (end = records.find("\r\n", start)) != std::string::npos; start = end + 2)
+      bytes += records.substr(start, end - start) + lineEnd;
+    ScratchDirectory scratch;
+    WriteWholeFile(scratch / "S.PG", bytes);
+    const SessionOutcome outcome = RunGrainsize(scratch, Start + FromFirstItem);
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1");
+    EXPECT_EQ(outcome.errors, "C:\\S.PG:5: AHE004: End of Record Character ($) NOT IN PROPER LOCATION\n");
+    EXPECT_EQ(ExpectPromisesKept(scratch, outcome).size(), 3u);
+  }
+}
+
+// The byte-order mark a spreadsheet writes before "CSV UTF-8" is not part of
+// the first lab number: it is found by its number, and its result line
+// begins with it.
+TEST(BadInput, ByteOrderMarkIsNotPartOfTheFirstLabNumber) {
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "S.PG", "\xEF\xBB\xBF" + Record("AHE001") + Record("AHE002"));
+  const SessionOutcome outcome = RunGrainsize(scratch, Start + "ahe001\n\n\nn\nq\n");
+  EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  EXPECT_NE(ScreenText(outcome.screen).find(" Found AHE001\n"), std::string::npos);
+  const std::vector<std::string> lines = ExpectPromisesKept(scratch, outcome);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("AHE001,F12,")) << lines[0];
+}
+
 // Only a guard against a hang, never a measure of speed: reading 100 MB
 // takes a few seconds, several times more under the sanitizers.
 constexpr int HangGuardSeconds = 120;

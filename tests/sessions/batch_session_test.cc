@@ -149,6 +149,40 @@ TEST(BatchSession, RejectionsAndStopsAreNamed) {
   EXPECT_EQ(WholeResultLines(scratch / "L_G.PG").size(), 2u);
 }
 
+// Files with CR LF, LF alone or CR alone as line ends name each record by
+// the line it begins on, after records spread over two lines; a UTF-8
+// byte-order mark is not part of the first lab number.
+TEST(BatchSession, LinesOfEveryLineEndAndAByteOrderMark) {
+  std::string spread = Record("R00002X");
+  spread.replace(spread.find(",9,90.1,"), 8, ",9,\r\n90.1,");
+  std::string rejected = Record("R00003X");
+  rejected.replace(rejected.find(",99.7,"), 6, ",97.7,");
+  std::string malformed = Record("R00005X");
+  malformed.replace(malformed.find(",GRAB,"), 6, ",");
+  const std::string records = Record("R00001X") + spread + "\r\n" + rejected + Record("R00004X") + malformed;
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(lineEnd));
+    std::string bytes;
+    for (std::size_t start = 0, end; (end = records.find("\r\n", start)) != std::string::npos; start = end + 2)
+      bytes += records.substr(start, end - start) + lineEnd;
+    ScratchDirectory scratch;
+    WriteWholeFile(scratch / "F.PG", bytes);
+    const SessionOutcome run = RunBatch(scratch, {"--method", "linear", "--diameter", "0.8", "F.PG"});
+    EXPECT_EQ(DescribeEnd(run), "exit 1");
+    EXPECT_EQ(run.errors,
+              "F.PG:5: R00003X: Cumulative Frequency Percent is not 100 +/- 1\n"
+              "F.PG:7: R00005X: End of Record Character ($) NOT IN PROPER LOCATION\n"
+              "F.PG: 4 records read, 3 written, 1 rejected, 0 warnings\n");
+  }
+  ScratchDirectory scratch;
+  WriteWholeFile(scratch / "B.PG", "\xEF\xBB\xBF" + Record("R00001X") + Record("R00002X"));
+  const SessionOutcome run = RunBatch(scratch, {"--method", "linear", "--diameter", "0.8", "--from", "R00001X", "B.PG"});
+  EXPECT_EQ(DescribeEnd(run), "exit 0") << run.errors;
+  const std::vector<std::string> lines = WholeResultLines(scratch / "L_B.PG");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("R00001X,F12,")) << lines[0];
+}
+
 // A record the checks let through with values no analysis holds is written
 // as it stands, with a warning.
 TEST(BatchSession, SuspiciousValuesAreWarned) {
