@@ -66,7 +66,7 @@ void AskSampleFileName(PassFiles& files) {
 
 std::string NoRecordsText(const std::string& sampleName) { return "No records in " + sampleName; }
 
-std::string FileDialogue(PassFiles& files, long* line) {
+std::string FileDialogue(PassFiles& files, SampleFilePlace* place) {
   AskSampleFileName(files);
   for (;;) {
     files.LabNumber = UpperCase(AskText("Initial LAB NUMBER eg 'AHE001'        ? "));
@@ -77,7 +77,7 @@ std::string FileDialogue(PassFiles& files, long* line) {
     PrintTexts("Attempting to open ", fullName);
     ScreenFlush();
     SampleFileOpen(fullName);
-    const SearchResult search = SearchLabNumber(files.LabNumber, line != nullptr);
+    const SearchResult search = SearchLabNumber(files.LabNumber, place != nullptr);
     if (search.pastEnd) StopProgram(PastEndText);
     // No lab number is ever found in a file without records: asking again
     // would go on for ever.
@@ -85,7 +85,7 @@ std::string FileDialogue(PassFiles& files, long* line) {
     if (search.found) {
       PrintBlankLine(Screen);
       PrintTexts(" Found ", search.firstField);
-      if (line != nullptr) *line = search.line;
+      if (place != nullptr) *place = search.place;
       return search.firstField;
     }
     ScreenBeep();

@@ -14,6 +14,6 @@ std::string NoRecordsText(const std::string& sampleName);
 // Asks drive, path and file name (listing the directory for an empty name),
 // then laboratory numbers until one is found; leaves the sample file open
 // right after the matching item and returns the first field of its record;
-// the line the record begins on goes to `line` when asked. A file without
-// a record stops the program with NoRecordsText.
-std::string FileDialogue(PassFiles& files, long* line = nullptr);
+// where the record begins (its line) goes to `place` when asked. A file
+// without a record stops the program with NoRecordsText.
+std::string FileDialogue(PassFiles& files, SampleFilePlace* place = nullptr);

@@ -45,13 +45,13 @@ void DialoguePass(Run& run) {
   PassContext pass = OptionsDialogue();
   // A printer that cannot be used stops the pass before it changes a file.
   CheckThePrinter(run, pass);
-  long firstLine = 0;
-  const std::string firstField = FileDialogue(pass.files, &firstLine);
+  SampleFilePlace firstPlace;
+  const std::string firstField = FileDialogue(pass.files, &firstPlace);
   CheckThePassFiles(run, pass);
   if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
   ResultFileDialogue(run, pass);
   pass.PauseEachRecord = AskPause();
-  RecordLoop(run, pass, firstField, firstLine);
+  RecordLoop(run, pass, firstField, firstPlace);
 }
 }  // namespace
 

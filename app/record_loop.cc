@@ -55,6 +55,7 @@ void StopAtRecord(Run&, const PassContext& pass, const RecordStop& stop) {
       ExtensionAnnouncement(pass.method);
       StopProgram(stop.message);
     case RecordStopKind::PastEnd:
+    case RecordStopKind::NoLabNumber:  // not told in the dialogue
     case RecordStopKind::ResultNotFinite:
       StopProgram(stop.message);
   }
@@ -82,17 +83,17 @@ void EndOfPass(Run& run) {
 }
 }  // namespace
 
-const PassHooks DialogueHooks = {ShowAcceptedRecord, ShowRejectedRecord, StopAtRecord, WaitForNextSample};
+const PassHooks DialogueHooks = {ShowAcceptedRecord, ShowRejectedRecord, StopAtRecord, nullptr, WaitForNextSample};
 
 bool AskPause() {
   PrintBlankLine(Screen);
   return FirstLetter(AskText("Do you wish to pause and examine the data for each record? [Y]")) != 'N';
 }
 
-void RecordLoop(Run& run, const PassContext& pass, std::string firstField, long firstLine) {
+void RecordLoop(Run& run, const PassContext& pass, std::string firstField, const SampleFilePlace& firstPlace) {
   const PassFiles& files = pass.files;
   StartPass(run, pass, files.DataDrive + files.DataPath + files.DataFileName, "");
-  RunRecords(run, pass, std::move(firstField), firstLine, DialogueHooks);
+  RunRecords(run, pass, std::move(firstField), RecordFoundAt(firstPlace), DialogueHooks);
   EndOfPass(run);
 }
 

@@ -16,9 +16,9 @@ bool AskPause();
 // extension that failed), naming it on standard error.
 extern const PassHooks DialogueHooks;
 // Processes every record from the one whose first field is `firstField`,
-// beginning on the line `firstLine`, to the end of the file, closes the
-// files and shows "End of File". A stop inside a record names it on
-// standard error: "FILE:LINE: LABNUMBER: message".
-void RecordLoop(Run& run, const PassContext& pass, std::string firstField, long firstLine);
+// beginning at `firstPlace`, to the end of the file, closes the files and
+// shows "End of File". A stop inside a record names it on standard error:
+// "FILE:LINE: LABNUMBER: message".
+void RecordLoop(Run& run, const PassContext& pass, std::string firstField, const SampleFilePlace& firstPlace);
 // Asks whether to continue with a new pass; true for "C".
 bool AskContinue();

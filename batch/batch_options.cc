@@ -12,7 +12,8 @@ const char BatchUsageText[] =
     "Usage: grainsize batch --method linear|exponential|mean --diameter MICRONS\n"
     "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
     "                       [--statistics FILE] [--plots DIR [--plot-format svg|png|pdf]]\n"
-    "                       [--report FILE.html] [--quiet] SAMPLEFILE...\n"
+    "                       [--report FILE.html] [--stop-at-first-error] [--quiet]\n"
+    "                       SAMPLEFILE...\n"
     "\n"
     "Analyses every record of each sample file as an operator's pass with the same\n"
     "answers would, without the dialogue, and writes the same result lines.\n"
@@ -46,15 +47,23 @@ const char BatchUsageText[] =
     "                   the ternary diagram, a sortable table of the samples\n"
     "                   with each one's distribution, and the rejected records,\n"
     "                   a section per sample file.\n"
+    "  --stop-at-first-error\n"
+    "                   end a file's run at its first record that cannot be\n"
+    "                   read whole or analysed; without it such a record is\n"
+    "                   named and skipped, and the run goes on at the next\n"
+    "                   record that reads whole.\n"
     "  --quiet          no progress display (it is shown only when standard\n"
-    "                   error is a terminal).\n"
+    "                   error is a terminal), and no lines saying what was\n"
+    "                   written.\n"
     "  --help           show this text and end.\n"
     "\n"
-    "Standard error gets a line for each record rejected or stopped, and each\n"
-    "warning, as FILE:LINE: LABNUMBER: message, and a summary line for each\n"
-    "file. Exit status: 0 when every file was read to its end, 1 when a file\n"
-    "could not be read or written or held a malformed record, 2 for a bad\n"
-    "command line.\n";
+    "Standard error gets a line for each record rejected or skipped, and each\n"
+    "warning, as FILE:LINE: LABNUMBER: message (the lines passed over with a\n"
+    "skipped record as FILE:LINE-LINE: skipped), a summary line for each file,\n"
+    "a line of the run's totals, and the files written. The sample file's\n"
+    "layout is in grainsize(1), SAMPLE FILE. Exit status: 0 when every record\n"
+    "of every file was read, 1 when a file could not be read or written or a\n"
+    "record was skipped, 2 for a bad command line.\n";
 
 namespace {
 // The diameter as the dialogue's question takes it: one decimal number
@@ -124,6 +133,8 @@ BatchOptions ParseBatchOptions(int argc, const char* const argv[]) {
       options.printed = true;
     } else if (argument == "--quiet") {
       options.quiet = true;
+    } else if (argument == "--stop-at-first-error") {
+      options.stopAtFirstError = true;
     } else {
       if (const std::string_view name = argument.substr(0, argument.find('='));
           !IsBatchValueOption(name) && !IsSharedOption(name, true)) {

@@ -14,7 +14,8 @@ struct BatchOptions {
   std::string output;          // one result file for every sample file; "-" standard output;
                                // empty: each file's beside it
   bool printed = false;        // the reports of each file printed, one job a file (--printer implies it)
-  bool quiet = false;          // no progress display
+  bool quiet = false;          // no progress display, nor the lines saying what was written
+  bool stopAtFirstError = false;  // a file's run ends at its first record that cannot be taken
   std::vector<std::string> sampleFiles;
   bool help = false;
   std::string error;           // a bad command line: what is wrong

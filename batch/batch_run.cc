@@ -31,17 +31,23 @@
 #include "reports/statistics_report.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
+#include "samples/foreign_files.h"
 #include "samples/lab_number_search.h"
+#include "samples/record_reader.h"
 #include "samples/suspicious_values.h"
 #include "text/fixed_decimals.h"
 
 namespace {
+// How much of a sample file's start is looked at to tell a foreign file.
+constexpr std::size_t ForeignFileLook = 4096;
+
 // The batch's own state beside the run: the file in hand (also between its
 // passes, for a stop that comes from below) and its progress display.
 struct BatchState {
   const BatchOptions* options = nullptr;
   std::string file;  // the sample file in hand, as named on the command line
   Progress progress;
+  bool resultStarted = false;  // the file in hand got its pass (and its result file, beside it)
 };
 
 BatchState& StateOf(Run& run) { return *static_cast<BatchState*>(run.frontEnd); }
@@ -55,7 +61,9 @@ void SayLine(BatchState& state, const std::string& line) {
 // "FILE:LINE: LABNUMBER: message" for the record in hand (no lab number
 // between records).
 void SayAboutRecord(Run& run, std::string_view message) {
-  SayLine(StateOf(run), RecordLine(run.record.sampleName, run.record.line, run.record.labNumber, message));
+  const RecordInHand& record = run.record;
+  SayLine(StateOf(run),
+          RecordLine(record.sampleName, record.line, record.noLabNumber ? NoLabNumberName : record.labNumber, message));
 }
 
 // A stop from below (a failed write, a failed read): its message named with
@@ -69,8 +77,9 @@ std::string BatchStopLine(Run& run, std::string_view message) {
 
 std::string Number(double value) { return GeneralText(value, 6); }
 
-// The warnings of an accepted record; how many lines were said.
-long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTable& table) {
+// The warnings of an accepted record; how many lines were said. Inline: it
+// runs for every record, and finds nothing in all but a few.
+[[gnu::always_inline]] inline long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTable& table) {
   const SuspiciousValues found = FindSuspiciousValues(record, table);
   long lines = 0;
   if (found.negativeClasses > 0) {
@@ -111,13 +120,26 @@ void RejectRecord(Run& run, const PassContext& pass, const RecordAnalysis& analy
   if (pass.PrintedOutput) SizeTablePrinterReport(analysis.check);
 }
 
-void StopAtRecord(Run& run, const PassContext&, const RecordStop& stop) { SayAboutRecord(run, stop.message); }
+// A record that cannot be taken, named; when it is the file's first record
+// and the file's first line is not what a sample file holds (fields
+// separated by semicolons or tabs, a header), one more line says so.
+void StopAtRecord(Run& run, const PassContext&, const RecordStop& stop) {
+  SayAboutRecord(run, stop.message);
+  if (run.counts.read > 0 || stop.record != nullptr) return;
+  const std::string hint = ForeignFileHint(FirstLineOf(SampleFileFirstBytes(ForeignFileLook)));
+  if (!hint.empty()) SayLine(StateOf(run), run.record.sampleName + ": " + hint);
+}
+
+void SayLinesSkipped(Run& run, const PassContext&, long firstLine, long lastLine) {
+  SayLine(StateOf(run), run.record.sampleName + ":" + std::to_string(firstLine) + "-" + std::to_string(lastLine) +
+                            ": skipped");
+}
 
 void NoteRecordDone(Run& run, const PassContext&, const RecordAnalysis&) {
   NoteProgress(StateOf(run).progress, run.counts.read);
 }
 
-constexpr PassHooks BatchHooks = {AcceptRecord, RejectRecord, StopAtRecord, NoteRecordDone};
+constexpr PassHooks BatchHooks = {AcceptRecord, RejectRecord, StopAtRecord, SayLinesSkipped, NoteRecordDone};
 
 void StartResultFile(const std::string& name) {
   if (name == "-") {
@@ -141,31 +163,58 @@ std::string DiagramStemOf(const std::string& file) {
   return SafeFileName(slash == std::string::npos ? file : file.substr(slash + 1)) + "-";
 }
 
-// One sample file as one pass; false when it could not be read to its end.
+// The first record of the open sample file: where --from finds its lab
+// number, or the first record (one with no lab number told as such).
+// "" or why there is none.
+std::string FindFirstRecord(const BatchOptions& options, std::string& firstField, RecordStart& start) {
+  if (!options.from.empty()) {
+    const SearchResult search = SearchLabNumber(options.from, true);
+    firstField = search.firstField;
+    start.next = search.found ? NextRecord::Found : NextRecord::EndOfFile;
+    start.place = search.place;
+    return search.found ? "" : "lab number " + options.from + " not found";
+  }
+  start = ReadRecordStart(firstField);
+  return start.next == NextRecord::Found ? "" : "no records";
+}
+
+// A sample file that cannot be read at all: named, and a line of the page.
+void SayUnreadFile(Run& run, const PassContext& pass, const std::string& file, const std::string& problem) {
+  SayLine(StateOf(run), "grainsize: " + file + ": " + problem);
+  if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, problem);
+}
+
+// One sample file as one pass; false when it could not be read to its end
+// or a record of it was skipped.
 bool RunFile(Run& run, const PassContext& pass, const std::string& file, const std::string& resultName) {
   BatchState& state = StateOf(run);
   const BatchOptions& options = *state.options;
   state.file = file;
+  state.resultStarted = false;
   run.counts = PassCounts{};
-  const std::string error = SampleFileOpenPath(file);
-  if (!error.empty()) {
-    SayLine(state, "grainsize: " + file + ": " + error);
-    if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, error);
+  if (const std::string error = SampleFileOpenPath(file); !error.empty()) {
+    SayUnreadFile(run, pass, file, error);
     return false;
   }
-  const SearchResult search = SearchLabNumber(options.from, true);
-  if (!search.found) {
+  // A UTF-16 file would read as records of bytes with NULs between them.
+  if (const std::string problem = Utf16Problem(SampleFileFirstBytes(ForeignFileLook)); !problem.empty()) {
     SampleFileClose();
-    const std::string problem = !options.from.empty() ? "lab number " + options.from + " not found" : "no records";
-    SayLine(state, "grainsize: " + file + ": " + problem);
-    if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, problem);
+    SayUnreadFile(run, pass, file, problem);
+    return false;
+  }
+  std::string firstField;
+  RecordStart start;
+  if (const std::string problem = FindFirstRecord(options, firstField, start); !problem.empty()) {
+    SampleFileClose();
+    SayUnreadFile(run, pass, file, problem);
     return false;
   }
   StartPass(run, pass, file, DiagramStemOf(file));
+  state.resultStarted = true;
   if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
   state.progress = StartProgress(file, !options.quiet);
   if (options.output.empty()) StartResultFile(resultName);
-  const bool whole = RunRecords(run, pass, search.firstField, search.line, BatchHooks);
+  const bool whole = RunRecords(run, pass, firstField, start, BatchHooks) && run.counts.skipped == 0;
   EraseProgress(state.progress);
   if (options.output.empty()) EndResultFile();
   EndPass(run);
@@ -236,13 +285,49 @@ std::string StartRun(const BatchOptions& options, Run& run) {
   run.pictures = {shared.plots, shared.plotFormat};
   return "";
 }
+std::string CountsText(const PassCounts& counts) {
+  return std::to_string(counts.read) + " records read, " + std::to_string(counts.written) + " written, " +
+         std::to_string(counts.rejected) + " rejected, " + std::to_string(counts.skipped) + " skipped, " +
+         std::to_string(counts.warnings) + " warnings";
+}
+
+// "results in M_S.PG (31 lines)"; no count for a file of no lines (-1).
+std::string WrittenLine(const std::string& what, const std::string& path, long lines) {
+  return what + " in " + path + (lines < 0 ? "" : " (" + std::to_string(lines) + (lines == 1 ? " line)" : " lines)"));
+}
+
+// After the run: where its results went, once each (a result file for the
+// whole run, the statistics file, the page, the pictures, the PDF jobs).
+void SayWhatWasWritten(BatchState& state, const Run& run, const PassCounts& total, long passes) {
+  const BatchOptions& options = *state.options;
+  const std::string said = "grainsize batch: ";
+  if (!options.output.empty() && options.output != "-")
+    SayLine(state, said + WrittenLine("results", options.output, total.written + 1));
+  if (!options.shared.statistics.empty())
+    SayLine(state, said + WrittenLine("statistics", options.shared.statistics, total.written + 1));
+  if (!options.shared.report.empty()) SayLine(state, said + WrittenLine("report page", options.shared.report, -1));
+  if (!options.shared.plots.empty()) {
+    // A picture of each record written and two diagrams of each pass.
+    const long pictures = total.written + 2 * passes;
+    SayLine(state, said + std::to_string(pictures) + (pictures == 1 ? " picture" : " pictures") + " in " +
+                       options.shared.plots);
+  }
+  if (run.pdf.jobs > 0) {
+    std::string jobs;
+    for (int job = 1; job <= run.pdf.jobs; ++job) jobs += (job == 1 ? "" : ", ") + PdfJobPath(run.pdf.path, job);
+    SayLine(state, said + "printed reports in " + jobs);
+  }
+}
 }  // namespace
 
-std::string SummaryLine(const std::string& file, const PassCounts& counts) {
-  return file + ": " + std::to_string(counts.read) + " records read, " + std::to_string(counts.written) +
-         " written, " + std::to_string(counts.rejected) + " rejected, " + std::to_string(counts.warnings) +
-         " warnings";
+
+std::string SummaryLine(const std::string& file, const PassCounts& counts) { return file + ": " + CountsText(counts); }
+
+std::string TotalLine(long files, const PassCounts& counts) {
+  return "grainsize batch: " + std::to_string(files) + (files == 1 ? " file, " : " files, ") + CountsText(counts);
 }
+
+
 
 int RunBatch(const BatchOptions& options) {
   const SharedOptions& shared = options.shared;
@@ -259,6 +344,8 @@ int RunBatch(const BatchOptions& options) {
   state.options = &options;
   run.frontEnd = &state;
   run.stopLine = BatchStopLine;
+  run.tellsNoLabNumber = true;
+  run.goesOnPastBadRecords = !options.stopAtFirstError;
   if (const std::string problem = StartRun(options, run); !problem.empty()) {
     WriteStandardError("grainsize batch: " + problem + "\n");
     return 2;
@@ -285,17 +372,29 @@ int RunBatch(const BatchOptions& options) {
   ResultFileGuardWritesFromSignals();
   if (!options.output.empty()) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
+  PassCounts total;
+  long passes = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
     const std::string& file = options.sampleFiles[k];
     const bool whole = RunFile(run, pass, file, PathOfThisSystem(resultNames[k]));
     if (!whole) status = 1;
     SayLine(state, SummaryLine(file, run.counts));
+    if (!options.quiet && options.output.empty() && state.resultStarted)
+      SayLine(state, file + ": " + WrittenLine("results", resultNames[k], run.counts.written + 1));
+    total.read += run.counts.read;
+    total.written += run.counts.written;
+    total.rejected += run.counts.rejected;
+    total.skipped += run.counts.skipped;
+    total.warnings += run.counts.warnings;
+    passes += state.resultStarted ? 1 : 0;
   }
   state.file.clear();
   if (!options.output.empty()) EndResultFile();
   EndRunFiles(run, "");
   SetRunToEnd({});
   if (LineFileIsOpen()) LineFileClose();
+  SayLine(state, TotalLine(static_cast<long>(options.sampleFiles.size()), total));
+  if (!options.quiet) SayWhatWasWritten(state, run, total, passes);
   return status;
 }
 

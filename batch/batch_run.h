@@ -8,8 +8,12 @@
 #include "pass/run.h"
 
 // The summary line of a file: "FILE: 32 records read, 30 written, 2
-// rejected, 0 warnings".
+// rejected, 0 skipped, 0 warnings"; the records read are those written,
+// rejected and skipped.
 std::string SummaryLine(const std::string& file, const PassCounts& counts);
+// The run's totals over its `files`: "grainsize batch: 2 files, 64 records
+// read, 60 written, 4 rejected, 0 skipped, 0 warnings".
+std::string TotalLine(long files, const PassCounts& counts);
 
 // Runs over the sample files; the exit status: 0 when every file was read
 // to its end, 1 when one could not be read or written or held a malformed

@@ -8,15 +8,20 @@
 #include "analysis/pass_context.h"
 #include "analysis/record_analysis.h"
 #include "pass/run.h"
+#include "platform/sample_file.h"
+#include "samples/record_reader.h"
 #include "samples/sample_record.h"
 
-// A record that stops its pass: read no further than `kind` allows.
+// A record the pass cannot take: read no further than `kind` allows.
 enum class RecordStopKind {
   MisplacedEndMarker,  // its "$" is not its 68th field
   PastEnd,             // the file ends inside it, or in blanks where the next record was to begin
+  NoLabNumber,         // read whole, its first field empty (the batch form tells it)
   ExtensionFailed,     // read whole, its extension to 13 phi failed
   ResultNotFinite,     // read whole and analysed, a result is not a number
 };
+// The message of a record whose first field is empty.
+inline constexpr char NoLabNumberText[] = "the record has no lab number";
 struct RecordStop {
   RecordStopKind kind = RecordStopKind::PastEnd;
   const char* message = "";
@@ -25,16 +30,21 @@ struct RecordStop {
 };
 
 // What a front end does with each record. A hook may stop the program; one
-// that returns lets the pass go on (after `stopped`, the pass ends).
+// that returns lets the pass go on. After `stopped` the pass ends, unless
+// the run goes on past bad records (Run::goesOnPastBadRecords): the record
+// is then skipped, with the lines passed over told to `skipped`.
 struct PassHooks {
   // An analysed record, before its outputs are written: the dialogue shows
   // its reports and waits; the batch prints its printer part and warns.
   void (*accepted)(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis);
   // A record the size table's checks rejected.
   void (*rejected)(Run& run, const PassContext& pass, const RecordAnalysis& analysis);
-  // A record that stops the pass (the dialogue stops the program; the batch
-  // names it and ends the file's pass).
+  // A record the pass cannot take (the dialogue stops the program; the
+  // batch names it).
   void (*stopped)(Run& run, const PassContext& pass, const RecordStop& stop);
+  // The lines from `firstLine` to `lastLine` passed over with a skipped
+  // record, before the pass goes on; may be null where nothing is skipped.
+  void (*skipped)(Run& run, const PassContext& pass, long firstLine, long lastLine);
   // After each record that did not stop the pass, its outputs written
   // (the dialogue's wait for the next sample, the batch's progress); may be null.
   void (*recordDone)(Run& run, const PassContext& pass, const RecordAnalysis& analysis);
@@ -47,9 +57,13 @@ struct PassHooks {
 // method and diameter it shows).
 void StartPass(Run& run, const PassContext& pass, const std::string& sampleName, const std::string& diagramStem);
 // Processes every record from the one whose first field is `firstField`,
-// beginning on the line `firstLine`, to the end of the file. True at the
-// end of the file, false when a record stopped the pass.
-bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long firstLine, const PassHooks& hooks);
+// beginning at `first` (its place: its line, and where to go back to; and
+// whether its lab number is empty), to the end of the file. True at the end
+// of the file, false when a record stopped the pass.
+bool RunRecords(Run& run, const PassContext& pass, std::string firstField, const RecordStart& first,
+                const PassHooks& hooks);
+// The start of a record found at `place` (by the search of a lab number).
+RecordStart RecordFoundAt(const SampleFilePlace& place);
 // The end of the pass: its diagrams written, and the page's section ended
 // (EndPassFiles). The record in hand is no more.
 void EndPass(Run& run);

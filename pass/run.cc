@@ -18,7 +18,7 @@ void HandRunToTheStop(Run& run) { SetRunToEnd({&run, StopLineOfRun, EndFilesOfRu
 std::string RecordStopLine(Run& run, std::string_view message) {
   const RecordInHand& record = run.record;
   if (!record.inRecord) return "";
-  return RecordLine(record.sampleName, record.line, record.labNumber, message);
+  return RecordLine(record.sampleName, record.line, record.noLabNumber ? NoLabNumberName : record.labNumber, message);
 }
 
 bool RunWantsGraphicStatistics(const Run& run) { return !run.statisticsPath.empty() || !run.page.path.empty(); }

@@ -5,6 +5,7 @@
 // the run; a program stop holds one pointer to it and asks it to end them.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "drawing/printed_pages.h"
 #include "pictures/pass_pictures.h"
@@ -16,7 +17,10 @@ struct RecordInHand {
   bool inRecord = false;   // from a pass's first record to its end
   std::string sampleName;  // the sample file, as the front end names it
   long line = 0;           // the line the record (or the item being read) begins on
-  std::string labNumber;   // empty while the next record's first field is read
+  // Its first field as read, held by the pass runner while the record is in
+  // hand; empty while the next record's first field is read.
+  std::string_view labNumber;
+  bool noLabNumber = false;  // the record's first field is empty (the batch form tells it)
 };
 
 // What one pass gave.
@@ -24,6 +28,7 @@ struct PassCounts {
   long read = 0;      // records read whole
   long written = 0;   // result lines written
   long rejected = 0;  // records the size table's checks rejected
+  long skipped = 0;   // records passed over: not read whole, or not analysed to their end
   long warnings = 0;  // warning lines the front end said
 };
 
@@ -35,6 +40,12 @@ struct Run {
   RunPictures pictures;        // an empty directory: no pictures
   ReportPage page;             // an empty path: no page
   PdfPrintJobs pdf;            // the print jobs when they are typeset as PDF
+  // The batch form's reading: a record without a lab number is told, and,
+  // unless the run is to stop at its first bad record, a record that cannot
+  // be taken is skipped and the pass goes on at the next one that reads
+  // whole. The dialogue's records are read as its text says.
+  bool tellsNoLabNumber = false;
+  bool goesOnPastBadRecords = false;
   // A file the roles' check refused is never written, also not at a stop.
   bool pageRefused = false;
   bool picturesRefused = false;
@@ -56,6 +67,8 @@ struct Run {
 // in hand and ends the run's page and pictures (EndRunFiles) before it ends
 // the program. The run must live until the program ends.
 void HandRunToTheStop(Run& run);
+// How standard error and the page name a record whose first field is empty.
+inline constexpr char NoLabNumberName[] = "(no lab number)";
 // RecordStopLine: the dialogue's line for a stop inside a record,
 // "FILE:LINE: LABNUMBER: message", or "" outside one.
 // Whether a record's analysis must hold its graphic statistics, and whether

@@ -46,7 +46,12 @@ std::string WholeNumber(double value) { return FixedText(value, 0); }
 // point dropped: 62.5, 31.3, 7.81, 0.977.
 std::string ShortNumber(double value) { return GeneralText(value, 3); }
 
-double CumulativeY(double percent) { return PlotBottom - (PlotBottom - PlotTop) * percent / 100; }
+// The cumulative percent's height, kept inside the frame: an absurd record's
+// curve is cut at its edges.
+double CumulativeY(double percent) {
+  const double kept = std::isnan(percent) ? 0 : std::fmin(100, std::fmax(0, percent));
+  return PlotBottom - (PlotBottom - PlotTop) * kept / 100;
+}
 
 void AddRanges(Scene& scene) {
   for (const Range& range : Ranges) {
@@ -128,18 +133,29 @@ void AddFrequencyAxis(Scene& scene, const DistributionPicture& picture) {
   }
 }
 
-void AddBars(Scene& scene, const DistributionPicture& picture) {
+// A bar of `value` percent from the axis, cut at the frame's top when the
+// value is above the axis (an absurd record's), and then marked there with
+// a small arrow, so that a bar costs the same whatever its value.
+void AddBar(Scene& scene, const DistributionPicture& picture, double left, double width, double value,
+            Colour colour) {
   const double y0 = FrequencyToY(0, picture.top);
+  const bool cut = value > picture.top;
+  const double y = FrequencyToY(cut ? picture.top : value, picture.top);
+  AddBox(scene, left, y, width, y0 - y, colour);
+  if (!cut) return;
+  const double middle = left + width / 2;
+  SceneItem& arrow = AddPath(scene, {{middle - 4, y + 7}, {middle + 4, y + 7}, {middle, y + 1}}, true);
+  arrow.filled = true;
+  arrow.fill = {1, 1, 1};
+}
+
+void AddBars(Scene& scene, const DistributionPicture& picture) {
   for (const DistributionBar& bar : picture.bars) {
     const double left = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
-    if (bar.originalFrequency > 0) {
-      const double y = FrequencyToY(bar.originalFrequency, picture.top);
-      AddBox(scene, left, y, half, y0 - y, OriginalBarColour);
-    }
-    if (bar.revisedFrequency > 0) {
-      const double y = FrequencyToY(bar.revisedFrequency, picture.top);
-      AddBox(scene, left + half, y, half, y0 - y, bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
-    }
+    if (bar.originalFrequency > 0) AddBar(scene, picture, left, half, bar.originalFrequency, OriginalBarColour);
+    if (bar.revisedFrequency > 0)
+      AddBar(scene, picture, left + half, half, bar.revisedFrequency,
+             bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
   }
 }
 
@@ -206,7 +222,8 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
   }
   const double step = FrequencyAxisStep(largest);
   picture.step = step;
-  picture.top = std::fmax(step, std::ceil(largest * 1.08 / step) * step);
+  // Never above 100 %: a bar beyond (an absurd record's) is cut at the frame.
+  picture.top = std::fmin(MostFrequencyAxis, std::fmax(step, std::ceil(largest * 1.08 / step) * step));
   picture.smallestPhi = MicronsToPhi(pass.smallest.SmallestDiameter);
   picture.smallestLabel = ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";
   return picture;

@@ -49,8 +49,9 @@ constexpr double DistributionWidth = 720, DistributionHeight = 440;
 double PhiToX(double phi);
 double FrequencyToY(double percent, double top);
 // The step of the frequency axis, percent: at most 8 steps over the largest
-// bar with room above it.
+// bar with room above it. The axis never reaches above MostFrequencyAxis.
 double FrequencyAxisStep(double largest);
+constexpr double MostFrequencyAxis = 100;
 // The fill of the original bars, the revised ones and the marked ones.
 inline constexpr Colour OriginalBarColour = {0.62, 0.62, 0.62};
 inline constexpr Colour RevisedBarColour = {0.16, 0.40, 0.70};

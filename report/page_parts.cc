@@ -50,7 +50,9 @@ std::string RunRow(const SectionSummary& s, int section) {
          std::to_string(s.raisedClassPhi) + "</td>" + NumberCell(s.undetectedPercent, 2);
   row += "<td class=\"n\">" + std::to_string(s.read) + "</td><td class=\"n\">" + std::to_string(s.written) +
          "</td><td class=\"n\">" + std::to_string(s.rejected) + "</td>";
-  row += s.stop.empty() ? "<td>read to its end</td>" : "<td class=\"stop\">" + MarkupTrimmedText(s.stop) + "</td>";
+  const std::string skipped = s.skipped == 0 ? "" : ", " + std::to_string(s.skipped) + (s.skipped == 1 ? " record" : " records") + " skipped";
+  row += s.stop.empty() ? "<td>read to its end" + skipped + "</td>"
+                        : "<td class=\"stop\">" + MarkupTrimmedText(s.stop) + skipped + "</td>";
   return row + "</tr>\n";
 }
 

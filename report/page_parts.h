@@ -25,6 +25,7 @@ struct SectionSummary {
   long read = 0;                   // records read whole
   long written = 0;                // result lines written
   long rejected = 0;               // records the size table's checks rejected
+  long skipped = 0;                // records passed over, the section going on
   std::string stop;                // why the section ended before its file did; ""
   bool hasSection = true;          // false: the file could not be read at all
 };

@@ -89,6 +89,14 @@ void ReportRejectedRecord(ReportPage& page, std::string_view reason) {
   AddEntry(page, reason, false);
 }
 
+void ReportSkippedRecord(ReportPage& page, std::string_view reason, long firstLine, long lastLine) {
+  ++Section(page).read;
+  ++Section(page).skipped;
+  const std::string lines = firstLine == lastLine ? "line " + std::to_string(firstLine)
+                                                  : "lines " + std::to_string(firstLine) + " to " + std::to_string(lastLine);
+  AddEntry(page, "skipped (" + lines + "): " + std::string(reason), false);
+}
+
 void ReportStoppedRecord(ReportPage& page, std::string_view reason, bool readWhole) {
   if (readWhole) ++Section(page).read;
   Section(page).stop = reason;

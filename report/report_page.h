@@ -51,6 +51,9 @@ void ReportAcceptedRecord(ReportPage& page, const SampleRecord& record, const Re
 // read whole, and so counts as read).
 void ReportRejectedRecord(ReportPage& page, std::string_view reason);
 void ReportStoppedRecord(ReportPage& page, std::string_view reason, bool readWhole);
+// The record in hand was skipped and the section went on: why, and the lines
+// passed over with it, from `firstLine` to `lastLine`. It counts as read.
+void ReportSkippedRecord(ReportPage& page, std::string_view reason, long firstLine, long lastLine);
 // The section's parts joined into the page's body, with the section's
 // ternary diagram.
 void ReportSectionEnd(ReportPage& page, const TernaryDiagram& diagram);

@@ -111,7 +111,7 @@ std::optional<ProgramStopped> ProcessLine(const PassContext& pass, const std::st
   ::Run run;
   try {
     StartPass(run, pass, "S.PG", "");
-    RunRecords(run, pass, line.substr(0, comma), 1, DialogueHooks);
+    RunRecords(run, pass, line.substr(0, comma), RecordFoundAt({}), DialogueHooks);
   } catch (const ProgramStopped& stop) {
     return stop;
   }
@@ -185,7 +185,7 @@ TEST_F(RecordLoopTest, RecordThatCannotBeReadEndsTheProgramNamingIt) {
     ::Run run;
     HandRunToTheStop(run);
     try {
-      RecordLoop(run, pass, "AHE001", 1);
+      RecordLoop(run, pass, "AHE001", {});
     } catch (const ProgramStopped& stopped) {
       stop = stopped;
     }

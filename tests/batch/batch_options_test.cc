@@ -116,7 +116,13 @@ TEST(BatchLines, SummaryAndProgress) {
   counts.read = 32;
   counts.written = 30;
   counts.rejected = 2;
-  EXPECT_EQ(SummaryLine("SAMPLES.PG", counts), "SAMPLES.PG: 32 records read, 30 written, 2 rejected, 0 warnings");
+  counts.skipped = 0;
+  EXPECT_EQ(SummaryLine("SAMPLES.PG", counts),
+            "SAMPLES.PG: 32 records read, 30 written, 2 rejected, 0 skipped, 0 warnings");
+  counts.skipped = 1;
+  counts.warnings = 3;
+  EXPECT_EQ(TotalLine(1, counts), "grainsize batch: 1 file, 32 records read, 30 written, 2 rejected, 1 skipped, 3 warnings");
+  EXPECT_EQ(TotalLine(2, PassCounts{}), "grainsize batch: 2 files, 0 records read, 0 written, 0 rejected, 0 skipped, 0 warnings");
   EXPECT_EQ(ProgressLine("S.PG", 2500000, 10000000, 9000, 0.1),
             "S.PG: 2.5 of 10.0 MB, 9000 records, 90000 records/s, 0 s left");
   EXPECT_EQ(ProgressLine("S.PG", 5000000, 10000000, 9000, 10), "S.PG: 5.0 of 10.0 MB, 9000 records, 900 records/s, 10 s left");

@@ -152,7 +152,7 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
     if (next == NextRecord::Found) {
       Run run;
       StartPass(run, pass, "FUZZ.PG", "");
-      RunRecords(run, pass, firstField, 1, DialogueHooks);
+      RunRecords(run, pass, firstField, RecordFoundAt({}), DialogueHooks);
     }
     SampleFileClose();
     ResultFileClose();

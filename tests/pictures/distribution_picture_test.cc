@@ -87,3 +87,26 @@ TEST(DistributionPicture, SizesOfTheAxis) {
                {8, "3.91 \xC2\xB5m"}, {10, "0.977 \xC2\xB5m"}, {13, "0.122 \xC2\xB5m"}};
   for (const auto& c : cases) EXPECT_EQ(SizeOfPhi(c.phi), c.size) << c.phi;
 }
+
+// An absurd record's bar (a class of millions of percent, the checks passed
+// by a negative class after it) is cut at the frame's top and marked: the
+// axis stops at 100 % and the picture holds as many items as any other.
+TEST(DistributionPicture, AnAbsurdValueIsCutAtTheFrame) {
+  const Worked worked;
+  for (const double absurd : {1e7, 99999999999.0, 1e300}) {
+    SCOPED_TRACE(absurd);
+    DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+    const std::size_t usual = DistributionScene(picture).items.size();
+    RecordAnalysis analysis = worked.analysis;
+    analysis.table.FREQ[10] = absurd;
+    analysis.table.FREQ[11] = -absurd;
+    picture = MakeDistributionPicture(worked.record, analysis, worked.pass);
+    EXPECT_EQ(picture.top, MostFrequencyAxis);
+    const Scene scene = DistributionScene(picture);
+    EXPECT_LE(scene.items.size(), usual + 10) << "a grid line per step of the axis, not per value";
+    const std::string svg = DistributionPictureFile(picture, PictureFormat::Svg);
+    const double frameTop = FrequencyToY(MostFrequencyAxis, MostFrequencyAxis);
+    for (const SvgBox& box : FilledBoxes(svg)) EXPECT_GE(box.top, frameTop - 80) << "no box far above the frame";
+    EXPECT_LT(svg.size(), 40000u);
+  }
+}

@@ -31,7 +31,8 @@ TEST(PicturesRun, BatchWithPicturesAndAPdfPrinterWritesTheSameResults) {
   const std::string d = pattern;
   const std::string binary = GRAINSIZE_BINARY;
   const std::string samples = std::string(GRAINSIZE_SOURCE_DIR) + "/examples/SAMPLES.PG";
-  const std::string common = binary + " batch --method mean --diameter 0.8 " + samples;
+  // --quiet: without the lines that say what was written, which differ.
+  const std::string common = binary + " batch --method mean --diameter 0.8 --quiet " + samples;
   ASSERT_EQ(Shell("mkdir " + d + "/plots"), 0);
   Shell(common + " --output " + d + "/plain.csv --printer " + d + "/printed.txt 2>" + d + "/plain.err");
   Shell(common + " --output " + d + "/pictures.csv --printer " + d + "/printed.pdf --plots " + d +

@@ -119,13 +119,17 @@ TEST(BatchSession, FromStartsAtTheLabNumberAsTheSearchFindsIt) {
   EXPECT_EQ(DescribeEnd(run), "exit 0") << run.errors;
   EXPECT_EQ(CrLfLines(ReadWholeFile(batch / "M_S.PG")).size(), 4u);
   EXPECT_EQ(ReadWholeFile(batch / "M_S.PG"), ReadWholeFile(dialogue / "M_S.PG"));
-  EXPECT_EQ(run.errors, "S.PG: 3 records read, 3 written, 0 rejected, 0 warnings\n");
+  EXPECT_EQ(run.errors,
+            "S.PG: 3 records read, 3 written, 0 rejected, 0 skipped, 0 warnings\n"
+            "S.PG: results in M_S.PG (4 lines)\n"
+            "grainsize batch: 1 file, 3 records read, 3 written, 0 rejected, 0 skipped, 0 warnings\n");
 }
 
-// Rejections and stops name the file, the line where the record began and
-// its lab number; a malformed record ends its file's run, keeping the lines
-// written, and the next file is still read.
-TEST(BatchSession, RejectionsAndStopsAreNamed) {
+// Rejections and skipped records name the file, the line where the record
+// began and its lab number; a malformed record is skipped and the run goes
+// on at the next record that reads whole, or, asked, ends its file's run,
+// keeping the lines written; the next file is read either way.
+TEST(BatchSession, RejectionsAndSkippedRecordsAreNamed) {
   ScratchDirectory scratch;
   std::string rejected = Record("R00002X");
   rejected.replace(rejected.find(",99.7,"), 6, ",97.7,");
@@ -136,17 +140,97 @@ TEST(BatchSession, RejectionsAndStopsAreNamed) {
   WriteWholeFile(scratch / "F.PG", Record("R00001X") + rejected + "\r\n" + spread + Record("R00004X") + malformed +
                                        Record("R00006X"));
   WriteWholeFile(scratch / "G.PG", Record("R00007X") + Record("R00008X"));
-  const SessionOutcome run = RunBatch(scratch, {"--method", "linear", "--diameter", "0.8", "F.PG", "G.PG"});
-  EXPECT_EQ(DescribeEnd(run), "exit 1");
-  EXPECT_EQ(run.errors,
-            "F.PG:2: R00002X: Cumulative Frequency Percent is not 100 +/- 1\n"
-            "F.PG:7: R00005X: End of Record Character ($) NOT IN PROPER LOCATION\n"
-            "F.PG: 4 records read, 3 written, 1 rejected, 0 warnings\n"
-            "G.PG: 2 records read, 2 written, 0 rejected, 0 warnings\n");
-  const std::vector<std::string> lines = WholeResultLines(scratch / "L_F.PG");
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_TRUE(lines[2].starts_with("R00004X,"));
-  EXPECT_EQ(WholeResultLines(scratch / "L_G.PG").size(), 2u);
+  const struct {
+    bool stopAtFirstError;
+    std::string errors;
+    std::size_t linesOfF;
+  } cases[] = {
+      {false,
+       "F.PG:2: R00002X: Cumulative Frequency Percent is not 100 +/- 1\n"
+       "F.PG:7: R00005X: End of Record Character ($) NOT IN PROPER LOCATION\n"
+       "F.PG:7-7: skipped\n"
+       "F.PG: 6 records read, 4 written, 1 rejected, 1 skipped, 0 warnings\n"
+       "F.PG: results in L_F.PG (5 lines)\n"
+       "G.PG: 2 records read, 2 written, 0 rejected, 0 skipped, 0 warnings\n"
+       "G.PG: results in L_G.PG (3 lines)\n"
+       "grainsize batch: 2 files, 8 records read, 6 written, 1 rejected, 1 skipped, 0 warnings\n",
+       4},
+      {true,
+       "F.PG:2: R00002X: Cumulative Frequency Percent is not 100 +/- 1\n"
+       "F.PG:7: R00005X: End of Record Character ($) NOT IN PROPER LOCATION\n"
+       "F.PG: 4 records read, 3 written, 1 rejected, 0 skipped, 0 warnings\n"
+       "F.PG: results in L_F.PG (4 lines)\n"
+       "G.PG: 2 records read, 2 written, 0 rejected, 0 skipped, 0 warnings\n"
+       "G.PG: results in L_G.PG (3 lines)\n"
+       "grainsize batch: 2 files, 6 records read, 5 written, 1 rejected, 0 skipped, 0 warnings\n",
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stopAtFirstError ? "stopping at the first error" : "going on");
+    std::vector<std::string> arguments = {"--method", "linear", "--diameter", "0.8", "F.PG", "G.PG"};
+    if (c.stopAtFirstError) arguments.insert(arguments.begin(), "--stop-at-first-error");
+    const SessionOutcome run = RunBatch(scratch, arguments);
+    EXPECT_EQ(DescribeEnd(run), "exit 1");
+    EXPECT_EQ(run.errors, c.errors);
+    const std::vector<std::string> lines = WholeResultLines(scratch / "L_F.PG");
+    ASSERT_EQ(lines.size(), c.linesOfF);
+    EXPECT_TRUE(lines[2].starts_with("R00004X,"));
+    if (!c.stopAtFirstError) {
+      EXPECT_TRUE(lines[3].starts_with("R00006X,"));
+    }
+    EXPECT_EQ(WholeResultLines(scratch / "L_G.PG").size(), 2u);
+  }
+}
+
+// A bad record in the middle of a file costs that record alone: the records
+// after it are analysed and written, each named by its own line.
+TEST(BatchSession, ABadRecordInTheMiddleCostsOneRecord) {
+  std::string misplaced = Record("B00003X");
+  misplaced.replace(misplaced.find(",GRAB,"), 6, ",");
+  std::string letter = Record("B00003X");
+  letter.replace(letter.find(",94.8,"), 6, ",9x4.8,");
+  std::string cut = Record("B00003X");
+  cut = cut.substr(0, cut.find(",5,69.9,")) + "\r\n";
+  std::string overTwoLines = Record("B00004X");
+  overTwoLines.replace(overTwoLines.find(",9,90.1,"), 8, ",9,\r\n90.1,");
+  std::string noLabNumber = Record("B00003X");
+  noLabNumber.erase(0, noLabNumber.find(','));
+  const struct {
+    const char* what;
+    std::string bad;
+    std::string named;  // the lines on standard error for the bad record; "" for none
+    std::vector<std::string> written;
+  } cases[] = {
+      {"a misplaced end marker", misplaced,
+       "M.PG:3: B00003X: End of Record Character ($) NOT IN PROPER LOCATION\nM.PG:3-3: skipped\n",
+       {"B00001X", "B00002X", "B00004X", "B00005X"}},
+      {"a letter in a number (read whole: a value of 9)", letter, "",
+       {"B00001X", "B00002X", "B00003X", "B00004X", "B00005X"}},
+      {"a record cut short", cut,
+       "M.PG:3: B00003X: End of Record Character ($) NOT IN PROPER LOCATION\nM.PG:3-3: skipped\n",
+       {"B00001X", "B00002X", "B00004X", "B00005X"}},
+      {"a record without a lab number", noLabNumber,
+       "M.PG:3: (no lab number): the record has no lab number\nM.PG:3-3: skipped\n",
+       {"B00001X", "B00002X", "B00004X", "B00005X"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    WriteWholeFile(scratch / "M.PG",
+                   Record("B00001X") + Record("B00002X") + c.bad + overTwoLines + Record("B00005X"));
+    const SessionOutcome run = RunBatch(scratch, {"--method", "mean", "--diameter", "0.8", "--quiet", "M.PG"});
+    EXPECT_EQ(DescribeEnd(run), c.named.empty() ? "exit 0" : "exit 1");
+    const std::size_t summary = run.errors.find("M.PG: ");
+    ASSERT_NE(summary, std::string::npos) << run.errors;
+    // A rejected record's line may come first (the letter's record fails the sum check or not).
+    const std::string named = run.errors.substr(0, summary);
+    if (!c.named.empty()) {
+      EXPECT_EQ(named, c.named);
+    }
+    std::vector<std::string> written;
+    for (const std::string& line : WholeResultLines(scratch / "M_M.PG")) written.push_back(line.substr(0, 7));
+    EXPECT_EQ(written, c.written);
+  }
 }
 
 // Files with CR LF, LF alone or CR alone as line ends name each record by
@@ -172,7 +256,10 @@ TEST(BatchSession, LinesOfEveryLineEndAndAByteOrderMark) {
     EXPECT_EQ(run.errors,
               "F.PG:5: R00003X: Cumulative Frequency Percent is not 100 +/- 1\n"
               "F.PG:7: R00005X: End of Record Character ($) NOT IN PROPER LOCATION\n"
-              "F.PG: 4 records read, 3 written, 1 rejected, 0 warnings\n");
+              "F.PG:7-7: skipped\n"
+              "F.PG: 5 records read, 3 written, 1 rejected, 1 skipped, 0 warnings\n"
+              "F.PG: results in L_F.PG (4 lines)\n"
+              "grainsize batch: 1 file, 5 records read, 3 written, 1 rejected, 1 skipped, 0 warnings\n");
   }
   ScratchDirectory scratch;
   WriteWholeFile(scratch / "B.PG", "\xEF\xBB\xBF" + Record("R00001X") + Record("R00002X"));
@@ -200,7 +287,7 @@ TEST(BatchSession, SuspiciousValuesAreWarned) {
   EXPECT_NE(run.errors.find("W.PG:2: R00002X: warning: a cumulative percent rises to 1e+30, above 100\n"),
             std::string::npos)
       << run.errors;
-  EXPECT_NE(run.errors.find("W.PG: 2 records read, 2 written, 0 rejected, 3 warnings\n"), std::string::npos)
+  EXPECT_NE(run.errors.find("W.PG: 2 records read, 2 written, 0 rejected, 0 skipped, 3 warnings\n"), std::string::npos)
       << run.errors;
   EXPECT_EQ(WholeResultLines(scratch / "M_W.PG").size(), 2u);
 }
@@ -370,7 +457,10 @@ TEST(BatchSession, ProgressOnlyOnATerminal) {
   const SessionOutcome toFile =
       RunBatch(scratch, {"--method", "mean", "--diameter", "0.8", "--printer", slowPrinter, "S.PG"});
   EXPECT_EQ(DescribeEnd(toFile), "exit 0") << toFile.errors;
-  EXPECT_EQ(toFile.errors, "S.PG: 300 records read, 300 written, 0 rejected, 0 warnings\n");
+  EXPECT_EQ(toFile.errors,
+            "S.PG: 300 records read, 300 written, 0 rejected, 0 skipped, 0 warnings\n"
+            "S.PG: results in M_S.PG (301 lines)\n"
+            "grainsize batch: 1 file, 300 records read, 300 written, 0 rejected, 0 skipped, 0 warnings\n");
 
   const std::string tmux = FindProgram("tmux");
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed; the terminal half of the test needs it";
@@ -404,7 +494,8 @@ TEST(BatchSession, ProgressOnlyOnATerminal) {
   EXPECT_NE(pane.find(" records/s", drawn), std::string::npos) << pane;
   const std::size_t erased = pane.find("\r\x1b[K", drawn);
   ASSERT_NE(erased, std::string::npos) << "the line is erased at the end";
-  EXPECT_NE(pane.find("S.PG: 300 records read, 300 written, 0 rejected, 0 warnings", erased), std::string::npos)
+  EXPECT_NE(pane.find("S.PG: 300 records read, 300 written, 0 rejected, 0 skipped, 0 warnings", erased),
+            std::string::npos)
       << pane;
 }
 

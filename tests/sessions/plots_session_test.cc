@@ -137,3 +137,31 @@ TEST(PlotsSession, APassThatStopsStillHasBothDiagrams) {
   EXPECT_NE(ReadWholeFile(dialogue / "plots/gravel-sand-mud.svg").find("<title>AHE001 slightly gravelly muddy sand</title>"),
             std::string::npos);
 }
+
+// One absurd record costs one record: a cumulative percent of 99999999999 in
+// one class, and one of -2147483649, pass the checks (the next class brings
+// the sum back), and their pictures and page are drawn within a memory limit
+// that a grid line per step of such an axis would break at once.
+TEST(PlotsSession, AbsurdRecordsAreDrawnInBoundedMemory) {
+  ScratchDirectory scratch;
+  std::string huge = Record("X00001X");
+  huge.replace(huge.find(",5,69.9,"), 8, ",5,99999999999,");
+  std::string negative = Record("X00002X");
+  negative.replace(negative.find(",5,69.9,"), 8, ",5,-2147483649,");
+  WriteWholeFile(scratch / "X.PG", huge + negative + Record("X00003X"));
+  std::filesystem::create_directory(scratch / "plots");
+  SessionRun run;
+  run.program = "/bin/sh";
+  run.arguments = {"-c", "ulimit -v 600000 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
+                   "--diameter", "0.8", "--quiet", "--plots", "plots", "--report", "page.html", "X.PG"};
+  run.directory = scratch.path;
+  run.timeoutSeconds = 60;
+  const SessionOutcome outcome = RunSession(run);
+  EXPECT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
+  for (const char* picture : {"X00001X.svg", "X00002X.svg", "X00003X.svg"}) {
+    const std::string svg = ReadWholeFile(scratch / ("plots/" + std::string(picture)));
+    EXPECT_GT(svg.size(), 1000u) << picture;
+    EXPECT_LT(svg.size(), 40000u) << picture;
+  }
+  EXPECT_LT(ReadWholeFile(scratch / "page.html").size(), 1000000u);
+}

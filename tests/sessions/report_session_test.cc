@@ -50,7 +50,9 @@ TEST(ReportSession, TheDialoguesPageAndTheBatchPageListTheSameRecords) {
     EXPECT_EQ(DescribeEnd(pass), c.dialogueEnd) << pass.errors;
     SessionRun run;
     run.program = GRAINSIZE_BINARY;
-    run.arguments = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet", "--report", "page.html", "S.PG"};
+    // Stopping at a malformed record, as the dialogue does.
+    run.arguments = {"batch", "--method", "mean",       "--diameter", "0.8",           "--quiet",
+                     "--report", "page.html", "--stop-at-first-error", "S.PG"};
     run.directory = batch.path;
     const SessionOutcome ran = RunSession(run);
     const std::vector<std::string> fromDialogue = RecordsOfPage(ReadWholeFile(dialogue / "page.html"));

@@ -219,7 +219,9 @@ TEST(StatisticsSession, TheBatchWarnsOfPercentilesItCannotMeasure) {
     const std::string warning =
         "S.PG:2: AHE002: warning: Phi 5, Phi 10, Phi 16, Phi 25 not measured: they fall in the open class coarser "
         "than -5 phi\n";
-    EXPECT_EQ(outcome.errors, (withStatistics ? warning : "") + "S.PG: 2 records read, 2 written, 0 rejected, " +
-                                  (withStatistics ? "1" : "0") + " warnings\n");
+    const std::string warnings = withStatistics ? "1" : "0";
+    EXPECT_EQ(outcome.errors, (withStatistics ? warning : "") + "S.PG: 2 records read, 2 written, 0 rejected, 0 skipped, " +
+                                  warnings + " warnings\ngrainsize batch: 1 file, 2 records read, 2 written, 0 rejected, "
+                                  "0 skipped, " + warnings + " warnings\n");
   }
 }
