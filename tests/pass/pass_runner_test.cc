@@ -22,10 +22,10 @@ void Accepted(Run& run, const PassContext&, const SampleRecord& record, const Re
   told.push_back("accepted " + record.field[1] + " at line " + std::to_string(run.record.line));
 }
 void Rejected(Run& run, const PassContext&, const RecordAnalysis&) {
-  told.push_back("rejected " + run.record.labNumber + " at line " + std::to_string(run.record.line));
+  told.push_back("rejected " + std::string(run.record.labNumber) + " at line " + std::to_string(run.record.line));
 }
 void Stopped(Run& run, const PassContext&, const RecordStop& stop) {
-  told.push_back(std::string("stopped ") + run.record.labNumber + " at line " + std::to_string(run.record.line) +
+  told.push_back("stopped " + std::string(run.record.labNumber) + " at line " + std::to_string(run.record.line) +
                  ": " + stop.message + (stop.record ? " (read whole)" : ""));
 }
 void Skipped(Run&, const PassContext&, long firstLine, long lastLine) {
