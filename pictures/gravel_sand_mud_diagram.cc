@@ -259,10 +259,7 @@ std::vector<std::string> GravelSandMudNote(const TernaryDiagram& diagram) {
     note.push_back("Grey marks: " + Records(ungrouped) +
                    " with no textural group (a percent the result file cannot write).");
   }
-  if (diagram.records > static_cast<long>(diagram.dots.size())) {
-    note.push_back("The first " + std::to_string(diagram.dots.size()) + " of " + std::to_string(diagram.records) +
-                   " records are drawn.");
-  }
+  if (const std::string drawn = DrawnDotsNote(diagram); !drawn.empty()) note.push_back(drawn);
   return note;
 }
 

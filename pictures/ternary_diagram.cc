@@ -164,6 +164,12 @@ void TernaryPosition(const TernaryShares& shares, double& x, double& y) {
   y = at.y;
 }
 
+std::string DrawnDotsNote(const TernaryDiagram& diagram) {
+  if (diagram.records <= static_cast<long>(diagram.dots.size())) return "";
+  return "The first " + std::to_string(diagram.dots.size()) + " of " + std::to_string(diagram.records) +
+         " records are drawn.";
+}
+
 std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
   std::vector<std::string> note;
   if (diagram.gravelly > 0) {
@@ -186,10 +192,7 @@ std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
     if (listed < diagram.gravelly) line += (line.empty() ? "" : ", ") + std::string("and ") + std::to_string(diagram.gravelly - listed) + " more";
     if (!line.empty()) note.push_back(line);
   }
-  if (diagram.records > static_cast<long>(diagram.dots.size())) {
-    note.push_back("The first " + std::to_string(diagram.dots.size()) + " of " + std::to_string(diagram.records) +
-                   " records are drawn.");
-  }
+  if (const std::string drawn = DrawnDotsNote(diagram); !drawn.empty()) note.push_back(drawn);
   return note;
 }
 

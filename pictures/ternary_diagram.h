@@ -81,3 +81,6 @@ void TernaryPosition(const TernaryShares& shares, double& x, double& y);
 // of its note (TernaryNote) under the triangle.
 Scene TernaryScene(const TernaryDiagram& diagram, const std::string& rowLink = "");
 std::vector<std::string> TernaryNote(const TernaryDiagram& diagram);
+// The note's line of a pass whose dots were not all kept ("The first 20000
+// of 25000 records are drawn."), the same under both triangles; "" when all are.
+std::string DrawnDotsNote(const TernaryDiagram& diagram);
