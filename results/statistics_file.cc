@@ -84,18 +84,28 @@ bool AppendWrittenPercent(std::string& line, double percent, int& hundredths) {
 }
 
 // Gravel, sand and mud (silt and clay summed before the rounding) as
-// written, and the textural group of the values written. The ratio is taken
-// of the hundredths, whole numbers, so that a written ratio of exactly 9, 1
-// or 1/9 meets its bound exactly.
-void AppendTexturalFields(std::string& line, const ClassPercentages& percentages) {
+// written, each after a comma, and the textural group of the values written.
+// The ratio is taken of the hundredths, whole numbers, so that a written
+// ratio of exactly 9, 1 or 1/9 meets its bound exactly.
+const char* AppendTexturalPercents(std::string& line, const ClassPercentages& percentages) {
   int gravel = 0, sand = 0, mud = 0;
   const bool gravelWritten = AppendWrittenPercent(line, percentages.gravel, gravel);
   const bool sandWritten = AppendWrittenPercent(line, percentages.sand, sand);
   const bool mudWritten = AppendWrittenPercent(line, percentages.silt + percentages.clay, mud);
   const bool written = gravelWritten && sandWritten && mudWritten;
-  AppendTermField(line, written ? TexturalGroup(gravel / 100.0, SandToMud(sand, mud)) : nullptr);
+  return written ? TexturalGroup(gravel / 100.0, SandToMud(sand, mud)) : nullptr;
+}
+
+void AppendTexturalFields(std::string& line, const ClassPercentages& percentages) {
+  AppendTermField(line, AppendTexturalPercents(line, percentages));
 }
 }  // namespace
+
+const char* WrittenTexturalGroup(const ClassPercentages& percentages) {
+  static std::string scratch;
+  scratch.clear();
+  return AppendTexturalPercents(scratch, percentages);
+}
 
 void AppendFourDecimals(std::string& line, double value) { AppendFixed(line, value, 4); }
 

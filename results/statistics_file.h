@@ -30,6 +30,11 @@ void AppendFourDecimals(std::string& line, double value);
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
                           ExtrapolationMethod method);
 
+// The textural group that the line of a record with these percentages
+// holds (its gravel, sand and mud as written), or null where the line's
+// field is empty: the one way the group is formed for every output.
+const char* WrittenTexturalGroup(const ClassPercentages& percentages);
+
 // Readies the statistics file at `path` (a name of this system, which the
 // caller has held against the run's other files) for a pass: the first call
 // creates or replaces it and writes its header, later calls keep it open
