@@ -10,6 +10,7 @@
 const char PageScript[] = R"JS(
 (function () {
   'use strict';
+  if (performance.mark) performance.mark('script started');
   var SVG = 'http://www.w3.org/2000/svg';
   var C = JSON.parse(document.getElementById('page-constants').textContent);
   var F = {}, D = {};
@@ -263,7 +264,9 @@ const char PageScript[] = R"JS(
     var rowHeight = section.rowHeight || 28;
     var first = 0, last = n;
     if (!section.printing) {
-      var top = section.box.scrollTop, height = section.box.clientHeight || 600;
+      // The box is never taller than the window, but may be shorter while
+      // it holds few rows: the window's height covers it either way.
+      var top = section.box.scrollTop, height = Math.max(section.box.clientHeight, window.innerHeight || 0, 600);
       first = Math.max(0, Math.floor(top / rowHeight) - 15);
       last = Math.min(n, Math.ceil((top + height) / rowHeight) + 15);
     }
@@ -815,6 +818,13 @@ const char PageScript[] = R"JS(
     // A link that names no view (a dot's) keeps the one shown.
     if (!address.view && viewPart()) keepViewInAddress(address.anchor);
   }
+  // A link to the address already shown changes nothing the browser would
+  // tell: it is followed all the same (a second dot of the same row).
+  document.addEventListener('click', function (event) {
+    var a = event.target.closest ? event.target.closest('a') : null;
+    var href = a ? a.getAttribute('href') : null;
+    if (href && href.charAt(0) === '#' && href === location.hash) setTimeout(follow, 0);
+  });
   document.addEventListener('keydown', function (event) {
     if (event.key !== 'Escape' || !openDetail) return;
     var back = openDetail.querySelector('.close a');
@@ -881,6 +891,7 @@ const char PageScript[] = R"JS(
     drawRows(section, true);
     return section;
   }
+  // The marks of the page's own timeline: when its first rows and its charts were shown.
   var first = parseHash();
   if (first.view) view = first.view;
   var run = document.getElementById('run');
@@ -889,6 +900,7 @@ const char PageScript[] = R"JS(
   Array.prototype.forEach.call(document.querySelectorAll('section.pass'), buildSection);
   follow();
   window.addEventListener('hashchange', follow);
+  if (performance.mark) performance.mark('rows shown');
   // The charts after the first rows are shown.
   setTimeout(function () {
     sections.forEach(function (section) {
@@ -897,6 +909,7 @@ const char PageScript[] = R"JS(
       drawSortingChart(section, section.chart);
     });
     document.documentElement.setAttribute('data-charts', 'drawn');
+    if (performance.mark) performance.mark('charts drawn');
   }, 0);
 })();
 )JS";
