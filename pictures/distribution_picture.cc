@@ -188,6 +188,7 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
   const SizeTable& table = analysis.table;
   const int finest = analysis.raise.finestNonZeroClass;
   double cumulative = 0, largest = 0;
+  picture.bars.reserve(PictureLastClass - PictureFirstClass + 1);
   for (int i = PictureFirstClass; i <= PictureLastClass; ++i) {
     DistributionBar bar;
     bar.classIndex = i;

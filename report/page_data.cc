@@ -2,6 +2,7 @@
 // a sample file escaped for a script element.
 #include "report/page_data.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -10,7 +11,6 @@
 #include "samples/suspicious_values.h"
 #include "text/fixed_decimals.h"
 #include "text/markup.h"
-#include "text/upper_case.h"
 
 const char* const RowFieldNames[RowFieldCount] = {
     "lab",           "field",         "depth",         "latitude",     "longitude",     "gravel",
@@ -36,6 +36,12 @@ std::string_view Trimmed(std::string_view text) {
 
 void Comma(std::string& out) { out += ','; }
 
+void AppendWhole(std::string& out, long value) {
+  char text[24];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  out.append(text, static_cast<std::size_t>(written.ptr - text));
+}
+
 void AppendValue(std::string& out, const Value& value) {
   if (value) {
     AppendDataNumber(out, *value, 2);
@@ -48,7 +54,7 @@ void AppendValue(std::string& out, const Value& value) {
 void AppendTermPlace(std::string& out, const TermTable& table, const char* term) {
   for (int k = 0; term != nullptr && k < table.count; ++k) {
     if (table.rows[k].term == term) {
-      out += std::to_string(k);
+      AppendWhole(out, k);
       return;
     }
   }
@@ -58,17 +64,17 @@ void AppendTermPlace(std::string& out, const TermTable& table, const char* term)
 void AppendTexturalGroupPlace(std::string& out, const char* group) {
   for (int k = 0; group != nullptr && k < TexturalGroups.count; ++k) {
     if (TexturalGroups.rows[k].group == group) {
-      out += std::to_string(k);
+      AppendWhole(out, k);
       return;
     }
   }
   out += "null";
 }
 
-std::string UpperTrimmed(std::string_view text) { return UpperCase(Trimmed(text)); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The detail's array: the picture's model and the record's other fields.
-void AppendDetail(std::string& out, const SampleRecord& record, const GraphicStatistics& graphic,
+void AppendDetail(std::string& out, const SampleRecord& record, const GraphicStatistics& graphic, int warnings,
                   const DistributionPicture& picture) {
   out += '[';
   AppendScriptString(out, picture.title);
@@ -83,7 +89,10 @@ void AppendDetail(std::string& out, const SampleRecord& record, const GraphicSta
     if (bar.filled) filled |= 1L << (bar.classIndex - 1);
     if (bar.raised) raised |= 1L << (bar.classIndex - 1);
   }
-  out += ',' + std::to_string(filled) + ',' + std::to_string(raised);
+  Comma(out);
+  AppendWhole(out, filled);
+  Comma(out);
+  AppendWhole(out, raised);
   for (const int part : {0, 1, 2}) {
     out += ",[";
     for (std::size_t k = 0; k < picture.bars.size(); ++k) {
@@ -101,29 +110,91 @@ void AppendDetail(std::string& out, const SampleRecord& record, const GraphicSta
     AppendDataText(out, record.field[field]);
   }
   out += "],";
-  AppendScriptString(out, UnmeasuredPercentilesWarning(graphic));
+  if (warnings & WarnUnmeasuredPercentile) {
+    AppendScriptString(out, UnmeasuredPercentilesWarning(graphic));
+  } else {
+    out += "\"\"";
+  }
   out += ']';
 }
 
 constexpr const char* EntryKindWords[] = {"rejected", "stopped", "skipped"};
+
+// The hundredths of a value as printf rounds it at two decimals, from a
+// product and a round wherever no tie is near: below a million the product
+// is within 1e-8 of the exact one, so a fraction not within 1e-6 of a half
+// rounds the same way as the exact value. False near a tie, or for a value
+// too large.
+bool QuickHundredths(double value, long long& hundredths) {
+  if (!(std::fabs(value) < 1e6)) return false;
+  const double scaled = value * 100;
+  const long long whole = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
+  if (std::fabs(scaled - static_cast<double>(whole)) > 0.5 - 1e-6) return false;
+  hundredths = whole;
+  return true;
+}
+
+// Hundredths as "-12.5", "3.07", "100", "0".
+void AppendHundredths(std::string& out, long long hundredths) {
+  char text[32];
+  char* end = text + sizeof text;
+  char* at = end;
+  const bool negative = hundredths < 0;
+  unsigned long long rest = negative ? 0ULL - static_cast<unsigned long long>(hundredths)
+                                     : static_cast<unsigned long long>(hundredths);
+  const int cents = static_cast<int>(rest % 100);
+  rest /= 100;
+  if (cents != 0) {
+    if (cents % 10 != 0) *--at = static_cast<char>('0' + cents % 10);
+    *--at = static_cast<char>('0' + cents / 10);
+    *--at = '.';
+  }
+  do {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (negative) *--at = '-';
+  out.append(at, static_cast<std::size_t>(end - at));
+}
 }  // namespace
 
 void AppendDataNumber(std::string& out, double value, int decimals) {
+  // The empty classes of a distribution are many, and exactly 0.
+  if (value == 0) {
+    out += '0';
+    return;
+  }
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
-  const std::size_t start = out.size();
+  long long hundredths = 0;
+  if (decimals == 2 && QuickHundredths(value, hundredths)) {
+    AppendHundredths(out, hundredths);
+    return;
+  }
   AppendFixed(out, value, decimals);
-  if (out.find('.', start) == std::string::npos) return;
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
+  // A finite value has its `decimals` digits after the point, if any.
+  if (decimals <= 0) return;
+  std::size_t end = out.size();
+  int dropped = 0;
+  while (dropped < decimals && out[end - 1] == '0') {
+    --end;
+    ++dropped;
+  }
+  if (dropped == decimals) --end;
+  out.resize(end);
 }
 
 void AppendDataText(std::string& out, std::string_view text) { AppendScriptString(out, Trimmed(text)); }
 
 bool RecordedClassDiffers(const std::string& recorded, const char* revised) {
-  return UpperTrimmed(recorded) != UpperTrimmed(revised == nullptr ? "" : revised);
+  const std::string_view a = Trimmed(recorded), b = Trimmed(revised == nullptr ? "" : revised);
+  if (a.size() != b.size()) return true;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (Upper(a[k]) != Upper(b[k])) return true;
+  }
+  return false;
 }
 
 int RecordWarnings(const SampleRecord& record, const RecordAnalysis& analysis) {
@@ -152,7 +223,7 @@ void AppendSampleRow(std::string& out, const SampleRecord& record, const RecordA
     AppendDataNumber(out, share, 2);
     Comma(out);
   }
-  out += std::to_string(analysis.classCode);
+  AppendWhole(out, analysis.classCode);
   Comma(out);
   if (RecordedClassDiffers(record.field[21], analysis.verbalEquivalent)) {
     AppendDataText(out, record.field[21]);
@@ -189,10 +260,10 @@ void AppendSampleRow(std::string& out, const SampleRecord& record, const RecordA
     AppendValue(out, moment);
   }
   Comma(out);
-  out += std::to_string(warnings);
+  AppendWhole(out, warnings);
   if (picture != nullptr) {
     Comma(out);
-    AppendDetail(out, record, g, *picture);
+    AppendDetail(out, record, g, warnings, *picture);
   }
   out += ']';
 }

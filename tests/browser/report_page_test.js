@@ -36,12 +36,15 @@ function withFields(line, changes) {
 // A batch run over `samples` as SAMPLES.PG in a directory of its own, run
 // from that directory as a user would (the page names the file as given);
 // the page's path and its size.
+// `samples` may also be a list of [file name, records] for several files.
 function reportOf(name, samples, extra = []) {
   const directory = fs.mkdtempSync(path.join(scratch, name + '-'));
-  fs.writeFileSync(path.join(directory, 'SAMPLES.PG'), samples, 'latin1');
+  const files = typeof samples === 'string' ? [['SAMPLES.PG', samples]] : samples;
+  for (const [file, records] of files) fs.writeFileSync(path.join(directory, file), records, 'latin1');
   try {
     execFileSync(grainsize, ['batch', '--method', 'mean', '--diameter', '0.8', '--quiet', '--report', 'report.html',
-                             ...extra, 'SAMPLES.PG'], { cwd: directory, stdio: ['ignore', 'ignore', 'ignore'] });
+                             ...extra, ...files.map(([file]) => file)],
+                 { cwd: directory, stdio: ['ignore', 'ignore', 'ignore'] });
   } catch (error) {
     // A file with rejected or stopping records still gives a page.
   }
@@ -470,6 +473,28 @@ async function limitPage(browser) {
   await page.close();
 }
 
+// A section per sample file, each with its own table, and links that lead
+// to the rows of their own section; a file that cannot be read has a line
+// of the run's table and no section.
+async function sectionsPage(browser) {
+  const first = exampleLines.slice(0, 3).join('\n') + '\n', second = exampleLines.slice(3, 8).join('\n') + '\n';
+  const { page, seen } = await open(browser, reportOf('sections', [['A.PG', first], ['B.PG', second]]));
+  const sections = await page.$$eval('section.pass', (all) =>
+    all.map((s) => [s.id, s.querySelector('h2').textContent, s.querySelector('.shown').textContent]));
+  check('a section per sample file, each with its own rows', JSON.stringify(sections) ===
+        JSON.stringify([['s1', 'A.PG', '3 of 3 samples'], ['s2', 'B.PG', '5 of 5 samples']]), sections);
+  const dot = await page.$eval('#s2 figure.map a', (a) => [a.getAttribute('href'), a.querySelector('title').textContent]);
+  await page.evaluate((href) => { location.hash = href; }, dot[0]);
+  await pause(100);
+  const row = await page.$eval(dot[0].replace(/&.*/, ''), (tr) => [tr.closest('table').id, tr.cells[0].textContent]);
+  check("a dot of the second section leads to its own row", row[0] === 'samples-2' &&
+        row[1] === dot[1].split(' ')[0], [dot, row]);
+  const run = await page.$$eval('table.run tbody tr', (rows) => rows.map((tr) => tr.cells[0].textContent));
+  check("the run's table names both files", JSON.stringify(run) === '["A.PG","B.PG"]', run);
+  check('two sections raise no error', seen.errors.length === 0, seen.errors);
+  await page.close();
+}
+
 async function hostilePage(browser) {
   const script = '<script>alert(1)</script>';
   let first = withFields(exampleLines[0], { 1: 'A"\'1', 2: script, 21: '"><img src=x onerror=alert(2)>',
@@ -525,6 +550,7 @@ async function main() {
     await examplePage(browser);
     await mapPage(browser);
     await limitPage(browser);
+    await sectionsPage(browser);
     await hostilePage(browser);
   } finally {
     await browser.close();

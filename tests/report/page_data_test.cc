@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "classification/textural_group.h"
 #include "results/statistics_file.h"
 #include "tests/analysis/worked_record.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 // The values of a JSON array, each as its text: split at the commas outside
@@ -240,6 +242,44 @@ TEST(PageData, NumbersWithoutTrailingZeros) {
       {std::nan(""), 2, "null"}, {HUGE_VAL, 2, "null"}, {-HUGE_VAL, 2, "null"},
   };
   for (const auto& c : cases) EXPECT_EQ(Number(c.value, c.decimals), c.text) << c.value;
+}
+
+// The quick route of two decimals against the exact one over millions of
+// values: the page's kinds of numbers, the exact hundredths a record gives,
+// the ties and their neighbours, and values of every size.
+TEST(PageData, TwoDecimalsAsTheExactRouteWritesThem) {
+  const auto exact = [](double value) {
+    std::string text = FixedText(value, 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+  };
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  const auto uniform = [&state]() {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return static_cast<double>((state * 0x2545F4914F6CDD1DULL) >> 11) * 0x1.0p-53;
+  };
+  long checked = 0, wrong = 0;
+  const auto hold = [&](double value) {
+    ++checked;
+    const std::string quick = Number(value);
+    if (quick != exact(value) && ++wrong <= 10) ADD_FAILURE() << value << ": " << quick << " for " << exact(value);
+  };
+  for (long k = -200000; k <= 200000; ++k) {
+    const double hundredths = k / 100.0, tie = (k + 0.5) / 100.0;
+    hold(hundredths);
+    hold(tie);
+    hold(std::nextafter(tie, 1e9));
+    hold(std::nextafter(tie, -1e9));
+  }
+  for (int k = 0; k < 2000000; ++k) {
+    const double magnitude = std::pow(10.0, uniform() * 14 - 6);
+    hold((uniform() < 0.5 ? -1 : 1) * magnitude);
+    hold(uniform() * 200 - 100);
+  }
+  EXPECT_EQ(wrong, 0) << "of " << checked;
 }
 
 TEST(PageData, FieldNamesAreTheScriptsOwnAndUnique) {
