@@ -140,7 +140,11 @@ const char PageScript[] = R"JS(
     section.sortColumn = k;
     section.ascending = ascending;
     arrange(section);
+    // The heading is drawn anew: a reader at the keyboard keeps its place.
+    var focused = document.activeElement && document.activeElement.closest &&
+                  document.activeElement.closest('#' + section.table.id + ' th');
     drawHead(section);
+    if (focused) section.table.tHead.rows[0].cells[section.columns.indexOf(k)].focus();
     section.box.scrollTop = 0;
     drawRows(section, true);
   }
@@ -593,7 +597,7 @@ const char PageScript[] = R"JS(
         svg.appendChild(svgEl('line', { x1: L, y1: Y(from), x2: R, y2: Y(from), stroke: '#e2e2e2' }));
       }
       var low = from === null ? 0 : from, high = Math.min(to, top);
-      if (high > low && Y(low) - Y(high) > 10) svgText(svg, R + 6, (Y(low) + Y(high)) / 2 + 3, term[1], 9, '#555555');
+      if (high > low && Y(low) - Y(high) > 12) svgText(svg, R + 6, (Y(low) + Y(high)) / 2 + 3, term[1], 9, '#555555');
     });
     multiples(minX, maxX, xStep).forEach(function (v) {
       svg.appendChild(svgEl('line', { x1: X(v), y1: B, x2: X(v), y2: B + 4, stroke: '#333333' }));

@@ -117,6 +117,27 @@ int LinkBeside(ReportFile& file) {
   }
   return EEXIST;
 }
+
+// Where the unnamed file cannot be given a name (no /proc), its bytes are
+// copied to a named one, which takes its place.
+int CopyToNamed(ReportFile& file) {
+  std::string name = TemporaryPattern(file.pagePath);
+  const int named = mkostemp(name.data(), O_CLOEXEC);
+  if (named < 0) return errno;
+  const mode_t mask = umask(0);
+  umask(mask);
+  int failure = fchmod(named, 0666 & ~mask) != 0 ? errno : 0;
+  if (failure == 0) failure = CopyBytes(file.descriptor, named, file.size);
+  if (failure != 0) {
+    close(named);
+    unlink(name.c_str());
+    return failure;
+  }
+  close(file.descriptor);
+  file.descriptor = named;
+  file.temporaryName = name;
+  return 0;
+}
 }  // namespace
 
 void ReportFileBegin(ReportFile& file, const std::string& pagePath, long long kept) {
@@ -144,8 +165,8 @@ void ReportFileWrite(ReportFile& file, std::string_view bytes) {
 void ReportFileFinish(ReportFile& file) {
   if (file.descriptor < 0) return;
   SendHeld(file);
-  if (file.temporaryName.empty()) {
-    if (const int failure = LinkBeside(file)) Fail(file, failure);
+  if (file.temporaryName.empty() && LinkBeside(file) != 0) {
+    if (const int failure = CopyToNamed(file)) Fail(file, failure);
   }
   if (rename(file.temporaryName.c_str(), file.pagePath.c_str()) != 0) Fail(file, errno);
   file.temporaryName.clear();

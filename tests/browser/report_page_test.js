@@ -375,7 +375,7 @@ async function examplePage(browser) {
   check('the section names the sample file as it was given', name === 'SAMPLES.PG', name);
   if (docsDir) {
     await page.screenshot({ path: path.join(docsDir, 'report-SAMPLES.PG.png'),
-                            clip: { x: 0, y: 0, width: 1400, height: 1500 } });
+                            clip: { x: 0, y: 0, width: 1400, height: 2300 } });
   }
   await tableChecks(page);
   await mapAndChartChecks(page);

@@ -5,6 +5,7 @@
 #include "report/report_page.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -144,8 +145,7 @@ TEST_F(ReportPageFiles, EachPassPutsAWholePageInPlaceAndKeepsTheSectionsBefore) 
   StartSection("C:\\B.PG");
   Accept("R2");
   Accept("R3");
-  EXPECT_EQ(Page(), first) << "the new page has no name while it grows";
-  EXPECT_EQ(Entries(), std::vector<std::string>{"page.html"});
+  EXPECT_EQ(Page(), first) << "the page in place is left as it was while the next one grows";
   ReportSectionEnd(page, TernaryDiagram{});
   ReportWritePage(page);
   const std::string second = Page();
@@ -160,6 +160,23 @@ TEST_F(ReportPageFiles, EachPassPutsAWholePageInPlaceAndKeepsTheSectionsBefore) 
   const std::size_t before = second.size();
   ReportWritePage(page);
   EXPECT_EQ(Page().size(), before) << "nothing new: nothing written";
+}
+
+// Where the file system makes files without a name, the new page has none
+// while it grows: a kill midway leaves nothing beside the page.
+TEST_F(ReportPageFiles, TheNewPageHasNoNameWhileItGrows) {
+  const int probe = open(directory.c_str(), O_TMPFILE | O_RDWR, 0600);
+  if (probe < 0) GTEST_SKIP() << "the scratch directory's file system makes no file without a name";
+  close(probe);
+  ReportStart(page, path, "operator's dialogue", 5000);
+  StartSection("C:\\A.PG");
+  Accept("R1");
+  EXPECT_EQ(Entries(), std::vector<std::string>{}) << "no page in place yet, and no other file";
+  ReportSectionEnd(page, TernaryDiagram{});
+  ReportWritePage(page);
+  StartSection("C:\\B.PG");
+  Accept("R2");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"page.html"});
 }
 
 TEST_F(ReportPageFiles, RejectedStoppedAndSkippedRecordsKeepTheirKinds) {
