@@ -7,8 +7,8 @@
 
 const char UsageText[] =
     "Usage: grainsize [--drive X=DIR]... [--printer DEST] [--statistics FILE]\n"
-    "                 [--plots DIR [--plot-format svg|png|pdf]] [--report FILE.html]\n"
-    "                 [--help] [--version]\n"
+    "                 [--plots DIR [--plot-format svg|png|pdf]]\n"
+    "                 [--report FILE.html [--report-details N]] [--help] [--version]\n"
     "       grainsize batch --method M --diameter D [OPTION]... SAMPLEFILE...\n"
     "\n"
     "Grain-size analysis of laboratory sample files; the rest is asked on the screen.\n"
@@ -33,9 +33,14 @@ const char UsageText[] =
     "                  there is given -2, -3, ... instead.\n"
     "  --plot-format F the pictures as svg (the default), png or pdf.\n"
     "  --report FILE   a page to review the run in a browser, FILE (replaced at\n"
-    "                  the end of each pass): the ternary diagram, a sortable\n"
-    "                  table of the samples with each one's distribution, and\n"
-    "                  the rejected records, a section per pass.\n"
+    "                  the end of each pass): the ternary diagram, a map of the\n"
+    "                  stations, a sortable table of the samples with each\n"
+    "                  one's distribution, and the rejected records, a section\n"
+    "                  per pass.\n"
+    "  --report-details N\n"
+    "                  the page keeps the details of the run's first N accepted\n"
+    "                  records and of its first N with a warning (default 5000);\n"
+    "                  every record keeps its row.\n"
     "  --help          show this text and end.\n"
     "  --version       show the version and end.\n"
     "\nThe example sample file is " GRAINSIZE_EXAMPLE_DATA ".\n";

@@ -34,7 +34,7 @@ std::string StartRun(const CommandLine& line, Run& run) {
   }
   run.statisticsPath = shared.statistics;
   run.pictures = {shared.plots, shared.plotFormat};
-  if (!shared.report.empty()) ReportStart(run.page, shared.report, "operator's dialogue");
+  if (!shared.report.empty()) ReportStart(run.page, shared.report, "operator's dialogue", shared.reportDetails);
   return "";
 }
 

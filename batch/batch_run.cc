@@ -359,7 +359,8 @@ int RunBatch(const BatchOptions& options) {
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
-  if (!shared.report.empty()) ReportStart(run.page, PathOfThisSystem(shared.report), "batch form");
+  if (!shared.report.empty())
+    ReportStart(run.page, PathOfThisSystem(shared.report), "batch form", shared.reportDetails);
   if (options.printed && IsPdfDestination(shared.printer)) {
     PrintJobsToPdf(run.pdf, shared.printer);
   } else if (options.printed) {

@@ -5,7 +5,7 @@
 #include "platform/report_file.h"
 
 namespace {
-enum class Value { Destination, FileName, Directory, Format, Method };
+enum class Value { Destination, FileName, Directory, Format, Count, Method };
 
 struct OptionRow {
   const char* name;
@@ -18,8 +18,22 @@ constexpr OptionRow SharedOptionRows[] = {
     {"--plots", Value::Directory, "a directory"},
     {"--plot-format", Value::Format, nullptr},
     {"--report", Value::FileName, "a file name"},
+    {"--report-details", Value::Count, nullptr},
     {"--method", Value::Method, nullptr},
 };
+
+// A count as the command line gives it: digits alone, at most `most`.
+bool ReadCount(std::string_view text, long most, long& count) {
+  if (text.empty() || text.size() > 10) return false;
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value > most) return false;
+  count = value;
+  return true;
+}
 
 const OptionRow* RowOf(std::string_view name) {
   for (const OptionRow& row : SharedOptionRows) {
@@ -75,6 +89,11 @@ std::string ReadSharedOption(std::string_view name, std::string_view value, Shar
       return "--plot-format wants svg, png or pdf, not '" + std::string(value) + "'";
     options.plotFormatGiven = true;
   }
+  if (row->value == Value::Count) {
+    if (!ReadCount(value, MostReportDetails, options.reportDetails))
+      return "--report-details wants a whole number of records, not '" + std::string(value) + "'";
+    options.reportDetailsGiven = true;
+  }
   if (row->value == Value::Method) {
     if (!ReadMethodName(value, options.method))
       return "--method wants linear, exponential or mean, not '" + std::string(value) + "'";
@@ -85,5 +104,6 @@ std::string ReadSharedOption(std::string_view name, std::string_view value, Shar
 
 std::string SharedOptionsProblem(const SharedOptions& options) {
   if (options.plotFormatGiven && options.plots.empty()) return "--plot-format is for the pictures of --plots";
+  if (options.reportDetailsGiven && options.report.empty()) return "--report-details is for the page of --report";
   return "";
 }

@@ -1,5 +1,6 @@
 // The options both front ends share, one table row each: --printer,
-// --statistics, --plots, --plot-format, --report and --method. Reading them
+// --statistics, --plots, --plot-format, --report, --report-details and
+// --method. Reading them
 // only returns values; the front end applies them (opens the printer, starts
 // the pictures) once the whole command line has been read.
 #pragma once
@@ -9,6 +10,11 @@
 #include "drawing/picture_format.h"
 #include "extrapolation/method.h"
 
+// How many records of a run keep their detail on the page when
+// --report-details is not given; and the most it takes.
+constexpr long DefaultReportDetails = 5000;
+constexpr long MostReportDetails = 1000000000;
+
 struct SharedOptions {
   std::string printer;     // --printer DEST; empty: not given
   std::string statistics;  // --statistics FILE
@@ -16,6 +22,8 @@ struct SharedOptions {
   PictureFormat plotFormat = PictureFormat::Svg;
   bool plotFormatGiven = false;
   std::string report;      // --report FILE
+  long reportDetails = DefaultReportDetails;  // --report-details N
+  bool reportDetailsGiven = false;
   ExtrapolationMethod method = ExtrapolationMethod::Mean;
   bool methodGiven = false;
 };
@@ -35,8 +43,9 @@ std::string SharedOutputsProblem(const SharedOptions& options);
 bool IsSharedOption(std::string_view name, bool withMethod);
 // Reads the value of the shared option `name` into `options`; "" or the
 // error ("--plots wants a directory", "--plot-format wants svg, png or pdf,
-// not 'gif'", ...).
+// not 'gif'", "--report-details wants a whole number of records, not 'x'", ...).
 std::string ReadSharedOption(std::string_view name, std::string_view value, SharedOptions& options);
 // What the shared options cannot be together, once all are read: "" or the
-// error ("--plot-format is for the pictures of --plots").
+// error ("--plot-format is for the pictures of --plots", "--report-details is
+// for the page of --report").
 std::string SharedOptionsProblem(const SharedOptions& options);

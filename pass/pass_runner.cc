@@ -3,6 +3,8 @@
 // hooks.
 #include "pass/pass_runner.h"
 
+#include <optional>
+
 #include "pictures/distribution_picture.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
@@ -51,11 +53,16 @@ bool WriteOutputs(Run& run, const PassContext& pass, const SampleRecord& record,
   }
   if (!run.statisticsPath.empty()) WriteStatisticsLine(record, analysis, pass.method);
   if (!RunWantsPictureModel(run)) return true;
-  const DistributionPicture picture = MakeDistributionPicture(record, analysis, pass);
-  if (!run.pictures.directory.empty() && !run.picturesRefused) WriteDistributionPicture(run.pictures, picture);
+  // The picture is made for the files, or by the page for a detail it keeps.
+  std::optional<DistributionPicture> picture;
+  if (!run.pictures.directory.empty() && !run.picturesRefused) {
+    picture = MakeDistributionPicture(record, analysis, pass);
+    WriteDistributionPicture(run.pictures, *picture);
+  }
   const long row = run.counts.read - run.counts.rejected - run.counts.skipped;
   NoteTernaryRecord(run.diagram, record.field[1], analysis.percentages, analysis.classCode, row);
-  if (RunHasPage(run)) ReportAcceptedRecord(run.page, record, analysis, picture, pass.WriteResults);
+  if (RunHasPage(run))
+    ReportAcceptedRecord(run.page, record, analysis, pass, picture ? &*picture : nullptr, pass.WriteResults);
   return true;
 }
 

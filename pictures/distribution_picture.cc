@@ -9,12 +9,9 @@
 #include "text/markup.h"
 
 namespace {
-constexpr double PlotLeft = 64, PlotRight = 652, PlotTop = 80, PlotBottom = 346;
-constexpr double FirstPhi = -6, LastPhi = 13;  // the coarse end of class 1, the fine end of class 19
-constexpr Colour Ink = {0.1, 0.1, 0.1};
-constexpr Colour Grid = {0.85, 0.85, 0.85};
-constexpr Colour CurveColour = {0.75, 0.10, 0.15};
-constexpr Colour SmallestColour = {0.20, 0.55, 0.25};
+constexpr double FirstPhi = PictureFirstPhi, LastPhi = PictureLastPhi;
+constexpr Colour Ink = PictureInk;
+constexpr Colour Grid = GridColour;
 
 // The ranges of the four textures and their light shades.
 struct Range {
@@ -46,13 +43,6 @@ std::string WholeNumber(double value) { return FixedText(value, 0); }
 // point dropped: 62.5, 31.3, 7.81, 0.977.
 std::string ShortNumber(double value) { return GeneralText(value, 3); }
 
-// The cumulative percent's height, kept inside the frame: an absurd record's
-// curve is cut at its edges.
-double CumulativeY(double percent) {
-  const double kept = std::isnan(percent) ? 0 : std::fmin(100, std::fmax(0, percent));
-  return PlotBottom - (PlotBottom - PlotTop) * kept / 100;
-}
-
 void AddRanges(Scene& scene) {
   for (const Range& range : Ranges) {
     AddBox(scene, PhiToX(range.from), PlotTop, PhiToX(range.to) - PhiToX(range.from), PlotBottom - PlotTop,
@@ -65,7 +55,7 @@ void AddRanges(Scene& scene) {
 // phi classes below with the sizes above, the axis titles.
 void AddSharedAxes(Scene& scene) {
   for (int percent = 0; percent <= 100; percent += 20) {
-    const double y = CumulativeY(percent);
+    const double y = CumulativeToY(percent);
     AddLine(scene, PlotRight, y, PlotRight + 4, y, CurveColour, 1);
     AddText(scene, PlotRight + 7, y + 3.5, std::to_string(percent), 9, CurveColour);
   }
@@ -160,8 +150,8 @@ void AddBars(Scene& scene, const DistributionPicture& picture) {
 }
 
 void AddCumulative(Scene& scene, const DistributionPicture& picture) {
-  std::vector<ScenePoint> curve = {{PhiToX(FirstPhi), CumulativeY(0)}};
-  for (const DistributionBar& bar : picture.bars) curve.push_back({PhiToX(bar.phi), CumulativeY(bar.cumulative)});
+  std::vector<ScenePoint> curve = {{PhiToX(FirstPhi), CumulativeToY(0)}};
+  for (const DistributionBar& bar : picture.bars) curve.push_back({PhiToX(bar.phi), CumulativeToY(bar.cumulative)});
   SceneItem& line = AddPath(scene, std::move(curve), false);
   line.stroked = true;
   line.stroke = CurveColour;
@@ -169,7 +159,7 @@ void AddCumulative(Scene& scene, const DistributionPicture& picture) {
 }
 
 void AddSmallestSize(Scene& scene, const DistributionPicture& picture) {
-  if (!(picture.smallestPhi > FirstPhi && picture.smallestPhi < LastPhi)) return;
+  if (!SmallestSizeMarked(picture.smallestPhi)) return;
   const double x = PhiToX(picture.smallestPhi);
   AddLine(scene, x, PlotTop, x, PlotBottom, SmallestColour, 1.2);
   scene.items.back().dash = 4;
@@ -192,6 +182,12 @@ double PhiToX(double phi) { return PlotLeft + (phi - FirstPhi) * (PlotRight - Pl
 
 double FrequencyToY(double percent, double top) { return PlotBottom - (PlotBottom - PlotTop) * percent / top; }
 
+double CumulativeToY(double percent) {
+  // An absurd record's curve is cut at the frame's edges.
+  const double kept = std::isnan(percent) ? 0 : std::fmin(100, std::fmax(0, percent));
+  return PlotBottom - (PlotBottom - PlotTop) * kept / 100;
+}
+
 std::string SizeOfPhi(double phi) {
   const double millimetres = std::pow(2.0, -phi);
   if (millimetres >= 1) return ShortNumber(millimetres) + " mm";
@@ -207,6 +203,7 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
   const SizeTable& table = analysis.table;
   const int finest = analysis.raise.finestNonZeroClass;
   double cumulative = 0, largest = 0;
+  picture.bars.reserve(PictureLastClass - PictureFirstClass + 1);
   for (int i = PictureFirstClass; i <= PictureLastClass; ++i) {
     DistributionBar bar;
     bar.classIndex = i;
@@ -224,9 +221,28 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
   picture.step = step;
   // Never above 100 %: a bar beyond (an absurd record's) is cut at the frame.
   picture.top = std::fmin(MostFrequencyAxis, std::fmax(step, std::ceil(largest * 1.08 / step) * step));
-  picture.smallestPhi = MicronsToPhi(pass.smallest.SmallestDiameter);
-  picture.smallestLabel = ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";
+  picture.smallestPhi = SmallestSizePhi(pass);
+  picture.smallestLabel = SmallestSizeLabel(pass);
+  picture.caption = DistributionCaption(analysis.statistics);
   return picture;
+}
+
+bool SmallestSizeMarked(double phi) { return phi > FirstPhi && phi < LastPhi; }
+
+double SmallestSizePhi(const PassContext& pass) { return MicronsToPhi(pass.smallest.SmallestDiameter); }
+
+std::string SmallestSizeLabel(const PassContext& pass) {
+  return ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";
+}
+
+std::string DistributionCaption(const GrainSizeStatistics& statistics) {
+  // The reports give a sorting of 0 where it cannot be formed; a variance
+  // above 0 always has a standard deviation above 0.
+  const std::string sorting = statistics.standardDeviation > 0
+                                  ? FixedText(statistics.standardDeviation, 2) + " \xCF\x86"
+                                  : std::string("not formed");
+  return "median " + FixedText(statistics.median, 2) + " \xCF\x86   mean " + FixedText(statistics.mean, 2) +
+         " \xCF\x86   sorting " + sorting;
 }
 
 void AddDistributionFrame(Scene& scene) {
@@ -237,6 +253,7 @@ void AddDistributionFrame(Scene& scene) {
 
 void AddDistributionRecord(Scene& scene, const DistributionPicture& picture) {
   AddText(scene, DistributionWidth / 2, 24, picture.title, 14, Ink, Align::Centre, true);
+  AddText(scene, DistributionWidth / 2, 41, picture.caption, 10, Ink, Align::Centre);
   AddFrequencyAxis(scene, picture);
   AddBars(scene, picture);
   AddCumulative(scene, picture);

@@ -201,6 +201,9 @@ Scene TernaryScene(const TernaryDiagram& diagram, const std::string& rowLink) {
   Scene scene;
   scene.width = TernaryWidth;
   scene.height = TernaryHeight;
+  // Room for every item at once: a list of many dots that doubled as it grew
+  // would hold its old room and its new one together.
+  scene.items.reserve(fields.size() * 8 + 64 + diagram.dots.size() + NoteLinesShown + 2);
   AddText(scene, TernaryWidth / 2, 26, ShownText(diagram.title), 14, Ink, Align::Centre, true);
   AddFields(scene, fields);
   AddFrame(scene);

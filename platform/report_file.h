@@ -1,31 +1,36 @@
-// The report page's files: the parts that grow while records pass, each an
-// unnamed temporary file in the page's directory, and the page itself,
-// written whole under a temporary name and then renamed to its own.
+// The report page's file: a new page is written straight into a file beside
+// it that has no name while it grows, and takes the page's name in one step
+// once it is whole, so that a failure, a stop or a kill midway leaves the
+// page before it, if any, as it was.
 #pragma once
 #include <string>
 #include <string_view>
 
-// A part: a temporary file (removed by the system when it is closed) and the
-// bytes not yet written to it. A failure stops the program with "Report
-// PATH: " and the system's text ("Disk full", ...).
-struct ReportPart {
-  int descriptor = -1;
-  std::string held;      // written once it reaches 64 KiB
-  std::string pagePath;  // the page the part belongs to, for the message
+// A page being written, and the page last put in place. A failure stops the
+// program with "Report PATH: " and the system's text ("Disk full", ...);
+// the new page is dropped and every later call on it does nothing.
+struct ReportFile {
+  std::string pagePath;
+  int descriptor = -1;        // the new page, -1 when none is being written
+  std::string temporaryName;  // its name while it grows, "" where it has none
+  std::string held;           // bytes not yet sent, up to 64 KiB
+  long long size = 0;         // bytes of the new page, sent and held
+  int lastPage = -1;          // the page last put in place, kept open to be copied from
+  bool failed = false;
 };
-// Opens `part` as a new empty temporary file beside the page `pagePath`.
-void ReportPartOpen(ReportPart& part, const std::string& pagePath);
-// Adds bytes to the part.
-void ReportPartWrite(ReportPart& part, std::string_view bytes);
-// Adds everything `from` holds to `to`, then empties `from`.
-void ReportPartMove(ReportPart& from, ReportPart& to);
-// Closes the part; it is gone.
-void ReportPartClose(ReportPart& part);
-// Writes the page at `pagePath` (replacing a file of that name) as `head`,
-// what `body` holds (which stays in it), and `tail`. The page is written under
-// a temporary name beside it and renamed, so that a failure leaves the page
-// before it, if any, as it was.
-void ReportPageWrite(const std::string& pagePath, std::string_view head, ReportPart& body, std::string_view tail);
+
+// Begins a new page at `pagePath` (a path of this system the caller has
+// checked with ReportPathProblem) whose first `kept` bytes are those of the
+// page last put in place by this ReportFile (0 for none).
+void ReportFileBegin(ReportFile& file, const std::string& pagePath, long long kept);
+bool ReportFileIsOpen(const ReportFile& file);
+// Adds bytes to the new page.
+void ReportFileWrite(ReportFile& file, std::string_view bytes);
+// Puts the new page in place of the file at its path (replacing it), and
+// keeps it to be copied from by the next one.
+void ReportFileFinish(ReportFile& file);
+// Closes what is open without putting anything in place.
+void ReportFileClose(ReportFile& file);
 // "" when a page can be written at `pagePath` (its directory exists and can
 // be written in), else the reason it cannot.
 std::string ReportPathProblem(const std::string& pagePath);

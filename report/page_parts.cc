@@ -1,59 +1,246 @@
 // The report page's parts: each a piece of HTML made from the values the
-// stages returned, every text from a sample file escaped.
+// stages returned, every text from a sample file escaped for where it stands.
 #include "report/page_parts.h"
 
 #include "classification/class_percentages.h"
+#include "classification/graphic_statistics.h"
+#include "classification/textural_group.h"
 #include "drawing/scene_svg.h"
 #include "output/version.h"
+#include "pictures/distribution_picture.h"
+#include "pictures/gravel_sand_mud_diagram.h"
+#include "report/page_data.h"
 #include "report/page_style.h"
 #include "text/fixed_decimals.h"
 #include "text/markup.h"
-#include "text/upper_case.h"
 
 namespace {
-// The columns of the samples' table, in order; a number column sorts as numbers.
+// The column groups of the samples' table, which the reader shows or hides;
+// `id` is the group's word in the page's address (#view=sample,fractions).
+struct ColumnGroup {
+  const char* id;
+  const char* title;
+};
+constexpr ColumnGroup ColumnGroups[] = {
+    {"sample", "Sample, position and depth"},
+    {"fractions", "Fractions, classes and textural group"},
+    {"reported", "Statistics as reported"},
+    {"graphic", "Graphic measures (Folk and Ward)"},
+    {"moments", "Usual moments (logarithmic)"},
+};
+
+// How a column shows its row's value: a text; a text from the file that
+// sorts as a number; a number with two decimals; a class code; the place of
+// a textural group or of a term of one of the graphic tables.
+enum class Shown { Text, FieldNumber, Number, Class, TexturalGroup, Term };
 struct Column {
   const char* heading;
-  bool number;
+  const char* group;  // "" for the lab number, always shown
+  RowField field;
+  Shown shown;
+  const char* terms;  // a Term column's table
 };
-constexpr Column SampleColumns[] = {
-    {"Lab number", false}, {"Field ID", false},  {"Depth", true},        {"Latitude", true},
-    {"Longitude", true},   {"Gravel %", true},   {"Sand %", true},       {"Silt %", true},
-    {"Clay %", true},      {"Class", false},     {"Recorded class", false}, {"Median \xCF\x86", true},
-    {"Mean \xCF\x86", true}, {"Std. dev. \xCF\x86", true}, {"Skewness", true}, {"Kurtosis", true},
-    {"Graphic mean \xCF\x86", true}, {"Sorting \xCF\x86", true}, {"Sorting term", false},
+// The columns of the samples' table, in order.
+constexpr Column Columns[] = {
+    {"Lab number", "", RowLabNumber, Shown::Text, nullptr},
+    {"Field ID", "sample", RowFieldId, Shown::Text, nullptr},
+    {"Depth", "sample", RowDepth, Shown::FieldNumber, nullptr},
+    {"Latitude", "sample", RowLatitude, Shown::FieldNumber, nullptr},
+    {"Longitude", "sample", RowLongitude, Shown::FieldNumber, nullptr},
+    {"Gravel %", "fractions", RowGravel, Shown::Number, nullptr},
+    {"Sand %", "fractions", RowSand, Shown::Number, nullptr},
+    {"Silt %", "fractions", RowSilt, Shown::Number, nullptr},
+    {"Clay %", "fractions", RowClay, Shown::Number, nullptr},
+    {"Class", "fractions", RowClass, Shown::Class, nullptr},
+    {"Recorded class", "fractions", RowRecordedClass, Shown::Text, nullptr},
+    {"Textural group", "fractions", RowTexturalGroup, Shown::TexturalGroup, nullptr},
+    {"Median \xCF\x86", "reported", RowMedian, Shown::Number, nullptr},
+    {"Mean \xCF\x86", "reported", RowMean, Shown::Number, nullptr},
+    {"Std. dev. \xCF\x86", "reported", RowStandardDeviation, Shown::Number, nullptr},
+    {"Skewness", "reported", RowSkewness, Shown::Number, nullptr},
+    {"Kurtosis", "reported", RowKurtosis, Shown::Number, nullptr},
+    {"Graphic mean \xCF\x86", "graphic", RowGraphicMean, Shown::Number, nullptr},
+    {"Graphic sorting \xCF\x86", "graphic", RowGraphicSorting, Shown::Number, nullptr},
+    {"Sorting term", "graphic", RowSortingTerm, Shown::Term, "sorting"},
+    {"Graphic skewness", "graphic", RowGraphicSkewness, Shown::Number, nullptr},
+    {"Graphic kurtosis", "graphic", RowGraphicKurtosis, Shown::Number, nullptr},
+    {"Log. mean \xCF\x86", "moments", RowLogarithmicMean, Shown::Number, nullptr},
+    {"Log. sorting \xCF\x86", "moments", RowLogarithmicSorting, Shown::Number, nullptr},
+    {"Log. skewness", "moments", RowLogarithmicSkewness, Shown::Number, nullptr},
+    {"Log. kurtosis", "moments", RowLogarithmicKurtosis, Shown::Number, nullptr},
+};
+constexpr const char* ShownWords[] = {"text", "fieldNumber", "number", "class", "texturalGroup", "term"};
+
+// The graphic measures' term tables by the names the columns and the script use.
+struct NamedTerms {
+  const char* name;
+  const TermTable* table;
+};
+constexpr NamedTerms TermTables[] = {
+    {"meanSize", &MeanSizeTerms},
+    {"sorting", &SortingTerms},
+    {"skewness", &SkewnessTerms},
+    {"kurtosis", &KurtosisTerms},
 };
 
-std::string Cell(const std::string& html, const char* cssClass = nullptr) {
-  if (cssClass == nullptr) return "<td>" + html + "</td>";
-  return std::string("<td class=\"") + cssClass + "\">" + html + "</td>";
-}
-std::string NumberCell(double value, int digits = 2) { return "<td class=\"n\">" + Fixed(value, digits) + "</td>"; }
-std::string OptionalCell(const std::optional<double>& value) {
-  return value ? NumberCell(*value) : "<td class=\"n\"></td>";
-}
-std::string Text(const char* text) { return MarkupText(text == nullptr ? "" : text); }
-std::string Id(int section, char kind, long row) {
-  return "s" + std::to_string(section) + "-" + kind + std::to_string(row);
-}
-std::string UpperTrimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-  return first == std::string::npos ? "" : UpperCase(std::string_view(text).substr(first, last - first + 1));
+void Key(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\":";
 }
 
-std::string RunRow(const SectionSummary& s, int section) {
-  std::string row = "<tr><td>";
-  row += s.hasSection ? "<a href=\"#s" + std::to_string(section) + "\">" + MarkupText(s.sampleFile) + "</a>"
-                      : MarkupText(s.sampleFile);
-  row += "</td>" + Cell(Text(s.method));
-  row += NumberCell(s.smallestDiameter, 2) + NumberCell(s.smallestPhi, 2) + "<td class=\"n\">" +
-         std::to_string(s.raisedClassPhi) + "</td>" + NumberCell(s.undetectedPercent, 2);
-  row += "<td class=\"n\">" + std::to_string(s.read) + "</td><td class=\"n\">" + std::to_string(s.written) +
-         "</td><td class=\"n\">" + std::to_string(s.rejected) + "</td>";
-  const std::string skipped = s.skipped == 0 ? "" : ", " + std::to_string(s.skipped) + (s.skipped == 1 ? " record" : " records") + " skipped";
-  row += s.stop.empty() ? "<td>read to its end" + skipped + "</td>"
-                        : "<td class=\"stop\">" + MarkupTrimmedText(s.stop) + skipped + "</td>";
-  return row + "</tr>\n";
+void AppendNames(std::string& out, const char* const* names, int count) {
+  out += '[';
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) out += ',';
+    AppendScriptString(out, names[k]);
+  }
+  out += ']';
+}
+
+void AppendColour(std::string& out, Colour colour) {
+  out += '"';
+  AppendSvgColour(out, colour);
+  out += '"';
+}
+
+void AppendColumns(std::string& out) {
+  out += '[';
+  bool first = true;
+  for (const Column& column : Columns) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"heading\":";
+    AppendScriptString(out, column.heading);
+    out += ",\"group\":";
+    AppendScriptString(out, column.group);
+    out += ",\"field\":" + std::to_string(column.field) + ",\"shown\":\"" +
+           ShownWords[static_cast<int>(column.shown)] + "\"";
+    if (column.terms != nullptr) out += std::string(",\"terms\":\"") + column.terms + "\"";
+    out += '}';
+  }
+  out += ']';
+}
+
+void AppendGroups(std::string& out) {
+  out += '[';
+  bool first = true;
+  for (const ColumnGroup& group : ColumnGroups) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"id\":";
+    AppendScriptString(out, group.id);
+    out += ",\"title\":";
+    AppendScriptString(out, group.title);
+    out += '}';
+  }
+  out += ']';
+}
+
+// Each table as its rows' lower bounds and terms; the first row's bound,
+// below every value, is null.
+void AppendTerms(std::string& out) {
+  out += '{';
+  bool first = true;
+  for (const NamedTerms& named : TermTables) {
+    if (!first) out += ',';
+    first = false;
+    Key(out, named.name);
+    out += '[';
+    for (int k = 0; k < named.table->count; ++k) {
+      if (k > 0) out += ',';
+      out += '[';
+      AppendDataNumber(out, named.table->rows[k].lowerBound, 2);
+      out += ',';
+      AppendScriptString(out, named.table->rows[k].term);
+      out += ']';
+    }
+    out += ']';
+  }
+  out += '}';
+}
+
+// The classes 1 to 12 by code (0 for none) with their colours as the
+// ternary diagram paints them.
+void AppendClasses(std::string& out) {
+  out += "\"classNames\":[";
+  for (int16_t code = 0; code <= 12; ++code) {
+    if (code > 0) out += ',';
+    AppendScriptString(out, code == 0 ? "" : ClassName(code));
+  }
+  out += "],\"classColours\":[";
+  for (int16_t code = 0; code <= 12; ++code) {
+    if (code > 0) out += ',';
+    AppendColour(out, ClassColour(code));
+  }
+  out += ']';
+}
+
+// What the script needs to draw a record's part of the distribution picture
+// as AddDistributionRecord does: the plot's box, the x of every class edge,
+// the colours.
+void AppendPictureGeometry(std::string& out) {
+  struct Length {
+    const char* key;
+    double value;
+  };
+  const Length lengths[] = {{"width", DistributionWidth}, {"height", DistributionHeight}, {"left", PlotLeft},
+                            {"right", PlotRight},         {"top", PlotTop},                {"bottom", PlotBottom}};
+  struct Paint {
+    const char* key;
+    Colour colour;
+  };
+  const Paint paints[] = {{"ink", PictureInk},           {"grid", GridColour},   {"original", OriginalBarColour},
+                          {"revised", RevisedBarColour}, {"marked", MarkedBarColour}, {"curve", CurveColour},
+                          {"smallest", SmallestColour}};
+  out += '{';
+  for (const Length& length : lengths) {
+    Key(out, length.key);
+    AppendDataNumber(out, length.value, 2);
+    out += ',';
+  }
+  for (const Paint& paint : paints) {
+    Key(out, paint.key);
+    AppendColour(out, paint.colour);
+    out += ',';
+  }
+  // The x of each class edge, from the coarse end of class 1 to the fine end
+  // of class 19, and each class's size as the axis names it.
+  out += "\"edges\":[";
+  for (int phi = static_cast<int>(PictureFirstPhi); phi <= static_cast<int>(PictureLastPhi); ++phi) {
+    if (phi > PictureFirstPhi) out += ',';
+    AppendDataNumber(out, PhiToX(phi), 4);
+  }
+  out += "],\"sizes\":[";
+  for (int i = PictureFirstClass; i <= PictureLastClass; ++i) {
+    if (i > PictureFirstClass) out += ',';
+    AppendScriptString(out, SizeOfPhi(i - 6));
+  }
+  out += "]}";
+}
+
+std::string PageConstants() {
+  std::string out = "{\"rowFields\":";
+  AppendNames(out, RowFieldNames, RowFieldCount);
+  out += ",\"detailFields\":";
+  AppendNames(out, DetailFieldNames, DetailFieldCount);
+  out += ",\"columns\":";
+  AppendColumns(out);
+  out += ",\"groups\":";
+  AppendGroups(out);
+  out += ",\"terms\":";
+  AppendTerms(out);
+  out += ",\"texturalGroups\":[";
+  for (int k = 0; k < TexturalGroups.count; ++k) {
+    if (k > 0) out += ',';
+    AppendScriptString(out, TexturalGroups.rows[k].group);
+  }
+  out += "],";
+  AppendClasses(out);
+  out += ",\"picture\":";
+  AppendPictureGeometry(out);
+  out += ",\"mostDotsDrawn\":" + std::to_string(MostDotsDrawn);
+  return out + "}";
 }
 
 // The frame every distribution picture shares, drawn once in the page: the
@@ -66,13 +253,40 @@ std::string DistributionFrame() {
   AppendSvgItems(svg, frame, 0, frame.items.size());
   return svg + "</g></defs></svg>\n";
 }
-}  // namespace
 
-std::string Fixed(double value, int digits) { return FixedText(value, digits); }
+std::string NumberCell(double value, int digits) { return "<td class=\"n\">" + FixedText(value, digits) + "</td>"; }
+std::string CountCell(long count) { return "<td class=\"n\">" + std::to_string(count) + "</td>"; }
 
-bool RecordedClassDiffers(const std::string& recorded, const char* revised) {
-  return UpperTrimmed(recorded) != UpperTrimmed(revised == nullptr ? "" : revised);
+std::string RunRow(const SectionSummary& s, int section) {
+  std::string row = "<tr><td>";
+  row += s.hasSection ? "<a href=\"#s" + std::to_string(section) + "\">" + MarkupText(s.sampleFile) + "</a>"
+                      : MarkupText(s.sampleFile);
+  row += "</td><td>" + MarkupText(s.method) + "</td>";
+  row += NumberCell(s.smallestDiameter, 2) + NumberCell(s.smallestPhi, 2) + CountCell(s.raisedClassPhi) +
+         NumberCell(s.undetectedPercent, 2);
+  row += CountCell(s.read) + CountCell(s.written) + CountCell(s.rejected) + CountCell(s.skipped);
+  row += s.stop.empty() ? "<td>read to its end</td>" : "<td class=\"stop\">" + MarkupTrimmedText(s.stop) + "</td>";
+  return row + "</tr>\n";
 }
+
+// A count as the page's prose writes it: 94,565.
+std::string Grouped(long count) {
+  std::string digits = std::to_string(count < 0 ? -count : count), grouped;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ',';
+    grouped += digits[k];
+  }
+  return (count < 0 ? "-" : "") + grouped;
+}
+
+std::string DetailsLine(const DetailsKept& details) {
+  if (details.withoutDetail == 0) return "";
+  return "<p class=\"details-limit\" id=\"details-limit\">Details are kept for the first " + Grouped(details.limit) +
+         " samples of the run and for the first " + Grouped(details.limit) + " with a warning: " +
+         Grouped(details.withoutDetail) + " of the " + Grouped(details.rows) +
+         " samples have none, and their rows no detail link (<code>--report-details</code> sets the number).</p>\n";
+}
+}  // namespace
 
 std::string PageHead(const RunSummary& run) {
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -85,141 +299,71 @@ std::string PageHead(const RunSummary& run) {
   html += "</style>\n</head>\n<body>\n" + DistributionFrame();
   html += "<header><h1>Grain-size report</h1><p class=\"run-line\">" + MarkupText(run.date) + " &middot; grainsize " +
           MarkupText(VersionText) + " &middot; " + MarkupText(run.frontEnd) + "</p></header>\n";
-  html += "<section id=\"run\"><h2>The run</h2>\n";
+  html += "<noscript><p class=\"stop\">The samples' tables, their details, the maps and the charts are drawn by "
+          "the page's script, which this browser does not run.</p></noscript>\n";
+  html += "<script type=\"application/json\" id=\"page-constants\">" + PageConstants() + "</script>\n";
+  return html;
+}
+
+std::string SectionStart(int section, const SectionSummary& summary, const PassContext& pass) {
+  std::string html = "<section class=\"pass\" id=\"s" + std::to_string(section) + "\">\n<h2>" +
+                     MarkupText(summary.sampleFile) + "</h2>\n";
+  html += "<script type=\"application/json\" class=\"pass-data\">{\"section\":" + std::to_string(section) +
+          ",\"sampleFile\":";
+  AppendScriptString(html, summary.sampleFile);
+  html += ",\"method\":";
+  AppendScriptString(html, summary.method);
+  // Where the pass's pictures mark the smallest measured size, if they do.
+  const double smallestPhi = SmallestSizePhi(pass);
+  html += ",\"smallestX\":";
+  if (SmallestSizeMarked(smallestPhi)) {
+    AppendDataNumber(html, PhiToX(smallestPhi), 4);
+  } else {
+    html += "null";
+  }
+  html += ",\"smallestLabel\":";
+  AppendScriptString(html, SmallestSizeLabel(pass));
+  html += "}</script>\n<script type=\"application/json\" class=\"records\">[\n";
+  return html;
+}
+
+std::string DiagramsStart() { return "\n]</script>\n<div class=\"diagrams\">\n"; }
+
+std::string FigureStart(const PageFigure& figure) {
+  std::string svg = std::string("<figure class=\"diagram ") + figure.kind + "\"><svg viewBox=\"0 0 ";
+  AppendSvgNumber(svg, figure.scene.width);
+  svg += ' ';
+  AppendSvgNumber(svg, figure.scene.height);
+  return svg + "\" role=\"img\" aria-label=\"" + figure.kind + " diagram\">\n";
+}
+
+std::string FigureEnd(const PageFigure& figure) {
+  return std::string("</svg><figcaption>") + figure.caption + "</figcaption></figure>\n";
+}
+
+std::string SectionEnd() { return "</div>\n</section>\n"; }
+
+PageFigure TernaryFigure(int section, const TernaryDiagram& diagram) {
+  // Each dot leads to its row, sS-rR.
+  return {TernaryScene(diagram, "#s" + std::to_string(section) + "-r"), "ternary",
+          "Sand (with gravel), silt and clay of each sample; a dot leads to its row."};
+}
+
+PageFigure GravelSandMudFigure(int section, const TernaryDiagram& diagram) {
+  return {GravelSandMudScene(diagram, "#s" + std::to_string(section) + "-r"), "gravel-sand-mud",
+          "Gravel, sand and mud of each sample, by Folk's textural groups; a dot leads to its row."};
+}
+
+std::string RunPart(const RunSummary& run) {
+  std::string html = "<section id=\"run\"><h2>The run</h2>\n";
   if (!run.stop.empty())
     html += "<p class=\"stop\" id=\"run-stop\">The run stopped: " + MarkupTrimmedText(run.stop) + "</p>\n";
-  html += "<table class=\"run\"><thead><tr><th>Sample file</th><th>Method</th><th>Smallest diameter \xC2\xB5m</th>"
+  html += DetailsLine(run.details);
+  html += "<div class=\"wide\"><table class=\"run\"><thead><tr><th>Sample file</th><th>Method</th><th>Smallest diameter \xC2\xB5m</th>"
           "<th>Smallest size \xCF\x86</th><th>Class raised \xCF\x86</th><th>Undetected %</th><th>Read</th>"
-          "<th>Written</th><th>Rejected</th><th>End</th></tr></thead><tbody>\n";
+          "<th>Written</th><th>Rejected</th><th>Skipped</th><th>End</th></tr></thead><tbody>\n";
   for (std::size_t k = 0; k < run.sections.size(); ++k) html += RunRow(run.sections[k], static_cast<int>(k + 1));
-  html += "</tbody></table>\n</section>\n";
-  return html;
+  return html + "</tbody></table></div>\n</section>\n";
 }
 
 std::string PageTail() { return std::string("<script>\n") + PageScript + "</script>\n</body>\n</html>\n"; }
-
-std::string SectionStart(int section, const SectionSummary& summary, const TernaryDiagram& diagram) {
-  const std::string s = std::to_string(section);
-  std::string html = "<section class=\"pass\" id=\"s" + s + "\">\n<h2>" + MarkupText(summary.sampleFile) + "</h2>\n";
-  html += "<figure class=\"ternary\">" + TernaryPart(section, diagram) +
-          "<figcaption>Sand (with gravel), silt and clay of each sample; a dot leads to its row.</figcaption>"
-          "</figure>\n";
-  return html;
-}
-
-std::string TernaryPart(int section, const TernaryDiagram& diagram) {
-  // Each dot leads to its row, sS-rR.
-  const Scene scene = TernaryScene(diagram, "#s" + std::to_string(section) + "-r");
-  std::string svg = "<svg viewBox=\"0 0 ";
-  AppendSvgNumber(svg, scene.width);
-  svg += ' ';
-  AppendSvgNumber(svg, scene.height);
-  svg += "\" role=\"img\" aria-label=\"ternary diagram\">\n";
-  AppendSvgItems(svg, scene, 0, scene.items.size());
-  return svg + "</svg>";
-}
-
-std::string SampleTableStart(int section, long rows) {
-  const std::string s = std::to_string(section);
-  std::string html = "<h3>Samples</h3>\n<p class=\"filter\"><label>Filter <input type=\"search\" class=\"filter\" "
-                     "data-table=\"samples-" + s + "\" placeholder=\"any text: a lab number, a class, 41.9\"></label> "
-                     "<span class=\"shown\" id=\"shown-" + s + "\">" + std::to_string(rows) + " of " +
-                     std::to_string(rows) + " samples</span></p>\n";
-  html += "<div class=\"table-box\"><table class=\"samples sortable\" id=\"samples-" + s + "\"><thead><tr>";
-  for (const Column& column : SampleColumns) {
-    html += std::string("<th") + (column.number ? " data-type=\"number\"" : "") + " tabindex=\"0\">" +
-            column.heading + "</th>";
-  }
-  return html + "</tr></thead><tbody>\n";
-}
-
-std::string SampleTableEnd() { return "</tbody></table></div>\n"; }
-
-std::string RejectedListStart(int section, long entries) {
-  const std::string s = std::to_string(section);
-  std::string html = "<h3>Rejected and stopped records (" + std::to_string(entries) + ")</h3>\n";
-  if (entries == 0) return html + "<p class=\"none\" id=\"rejected-" + s + "\">None.</p>\n";
-  return html + "<table class=\"rejected sortable\" id=\"rejected-" + s +
-         "\"><thead><tr><th>Lab number</th><th data-type=\"number\">Line</th><th>Reason</th></tr></thead><tbody>\n";
-}
-
-std::string RejectedListEnd(long entries) { return entries == 0 ? "" : "</tbody></table>\n"; }
-
-std::string SectionEnd() { return "</section>\n"; }
-
-std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis) {
-  const GraphicStatistics& graphic = analysis.graphic;
-  const ClassPercentages& p = analysis.percentages;
-  const GrainSizeStatistics& m = analysis.statistics;
-  const bool changed = RecordedClassDiffers(record.field[21], analysis.verbalEquivalent);
-  std::string html = "<tr id=\"" + Id(section, 'r', row) + "\" data-detail=\"" + Id(section, 'd', row) + "\"" +
-                     (changed ? " class=\"changed\"" : "") + ">";
-  html += "<td><a class=\"open\" href=\"#" + Id(section, 'd', row) + "\">" + MarkupTrimmedText(record.field[1]) +
-          "</a></td>";
-  html += Cell(MarkupTrimmedText(record.field[2]));
-  for (const int field : {13, 9, 10}) html += Cell(MarkupTrimmedText(record.field[field]), "n");
-  html += NumberCell(p.gravel) + NumberCell(p.sand) + NumberCell(p.silt) + NumberCell(p.clay);
-  if (changed) {
-    html += "<td class=\"revised\">" + Text(analysis.verbalEquivalent) +
-            " <span class=\"differs\" title=\"differs from the recorded class\">&#8800;</span></td>";
-    html += Cell(MarkupTrimmedText(record.field[21]), "recorded");
-  } else {
-    html += Cell(Text(analysis.verbalEquivalent)) + "<td></td>";
-  }
-  html += NumberCell(m.median) + NumberCell(m.mean) + NumberCell(m.standardDeviation) + NumberCell(m.skewness) +
-          NumberCell(m.kurtosis);
-  html += OptionalCell(graphic.mean) + OptionalCell(graphic.sorting) + Cell(Text(graphic.sortingTerm));
-  return html + "</tr>\n";
-}
-
-std::string RejectedEntry(const std::string& labNumber, long line, std::string_view reason, bool stopped) {
-  std::string html = stopped ? "<tr class=\"stopped\">" : "<tr>";
-  html += Cell(MarkupTrimmedText(labNumber)) + "<td class=\"n\">" + std::to_string(line) + "</td>";
-  html += Cell((stopped ? "<strong>stopped:</strong> " : "") + MarkupTrimmedText(reason));
-  return html + "</tr>\n";
-}
-
-// A detail's picture and table held as the text of a script the browser
-// does not run, made into elements when the detail is opened or printed:
-// the page of thousands of samples then loads in seconds, where thousands
-// of pictures parsed at once take many. The content is ours, its sample
-// texts escaped, so it never holds the end of a script; should it, it stays
-// as elements.
-std::string HeldContent(const std::string& content) {
-  if (content.find("</script") != std::string::npos) return content;
-  return "<script type=\"text/html\" class=\"held\">" + content + "</script>\n";
-}
-
-std::string SampleDetail(int section, long row, const DistributionPicture& picture, bool classChanged) {
-  std::string html = "<section class=\"detail\" id=\"" + Id(section, 'd', row) + "\" aria-label=\"" +
-                     MarkupTrimmedText(picture.labNumber) + "\">\n<p class=\"close\"><a href=\"#" +
-                     Id(section, 'r', row) + "\" title=\"back to the table\">&#215; close</a></p>\n";
-  html += "<h3>Sample " + MarkupTrimmedText(picture.labNumber) + (classChanged ? " <span class=\"differs\">&#8800; recorded</span>" : "") +
-          "</h3>\n";
-  std::string content = DistributionSvg(picture);
-  content += "<table class=\"frequencies\"><thead><tr><th>Class \xCF\x86</th><th>Size</th><th>Original %</th>"
-             "<th>Revised %</th><th>Cumulative %</th><th>Extrapolation</th></tr></thead><tbody>\n";
-  for (const DistributionBar& bar : picture.bars) {
-    const bool marked = bar.filled || bar.raised;
-    content += marked ? "<tr class=\"filled\">" : "<tr>";
-    content += "<td class=\"n\">" + std::to_string(static_cast<int>(bar.phi)) + "</td>" + Cell(SizeOfPhi(bar.phi)) +
-               NumberCell(bar.originalFrequency) + NumberCell(bar.revisedFrequency) + NumberCell(bar.cumulative);
-    content += Cell(bar.raised ? "raised" : bar.filled ? "filled" : "");
-    content += "</tr>\n";
-  }
-  content += "</tbody></table>\n";
-  return html + HeldContent(content) + "</section>\n";
-}
-
-std::string DistributionSvg(const DistributionPicture& picture) {
-  Scene scene;
-  AddDistributionRecord(scene, picture);
-  std::string svg = "<svg class=\"distribution\" viewBox=\"0 0 ";
-  AppendSvgNumber(svg, DistributionWidth);
-  svg += ' ';
-  AppendSvgNumber(svg, DistributionHeight);
-  svg += "\" role=\"img\" aria-label=\"distribution of " + MarkupTrimmedText(picture.labNumber) +
-         "\"><use href=\"#frame\"/>\n";
-  AppendSvgItems(svg, scene, 0, scene.items.size());
-  return svg + "</svg>\n";
-}

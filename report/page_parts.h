@@ -1,19 +1,19 @@
-// The report page's parts as text: the head with the run's table, a
-// section's opening and its ternary diagram, a sample's row and its detail,
-// a rejected or stopped record's entry, and the end with the page's script.
-// Nothing here keeps state or touches a file.
+// The report page's parts as text, in the order the page holds them: the
+// head (style, heading, the constants the script draws with), each section's
+// start, its records' data and its end with its diagrams, then the run's
+// table and the end with the page's script. The sections come before the
+// run's table, which needs every section's counts; the script shows it at
+// the top. Nothing here keeps state or touches a file.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "analysis/record_analysis.h"
-#include "classification/graphic_statistics.h"
-#include "pictures/distribution_picture.h"
+#include "analysis/pass_context.h"
+#include "drawing/scene.h"
 #include "pictures/ternary_diagram.h"
-#include "samples/sample_record.h"
 
 // A section of the page: one pass of the dialogue, one sample file of the
-// batch form. Sections and rows count from 1; a row's element is sS-rR and
+// batch form. Sections and rows count from 1; a row's anchor is sS-rR and
 // its detail's sS-dR.
 struct SectionSummary {
   std::string sampleFile;
@@ -29,45 +29,54 @@ struct SectionSummary {
   std::string stop;                // why the section ended before its file did; ""
   bool hasSection = true;          // false: the file could not be read at all
 };
+// The details the page keeps (--report-details): a detail for each of the
+// run's first `limit` accepted records and of its first `limit` with a
+// warning; `rows` accepted records in all, `withoutDetail` of them with none.
+struct DetailsKept {
+  long limit = 0;
+  long rows = 0;
+  long withoutDetail = 0;
+};
 struct RunSummary {
   std::string date;                // "2026-12-30 10:49"
   std::string frontEnd;            // "operator's dialogue" or "batch form"
   std::vector<SectionSummary> sections;
   std::string stop;                // why the run stopped; "" for a whole run
+  DetailsKept details;
 };
 
-// The page up to the first section: its style, the heading, the run's
-// table and, for a stopped run, why it stopped.
+// The page up to the first section: its style, the frame every distribution
+// picture shares, the heading, and the constants of the page's script (the
+// row's and detail's fields, the table's columns and groups, the class
+// names and colours, the terms, the picture's geometry).
 std::string PageHead(const RunSummary& run);
+// A section's heading and its pass's data (the method, and where its
+// pictures mark the smallest measured size), then the opening of its
+// records' data.
+std::string SectionStart(int section, const SectionSummary& summary, const PassContext& pass);
+// What goes between two items of a section's records' data.
+inline constexpr char RecordSeparator[] = ",\n";
+// A diagram of the pass as the page shows it: its scene as inline SVG that
+// scales with the page, its kind for the style ("ternary"), its caption.
+struct PageFigure {
+  Scene scene;
+  const char* kind = "";
+  const char* caption = "";
+};
+// The ternary diagram of section `section`, and Folk's gravel-sand-mud
+// triangle of the same records, each dot a link to its row.
+PageFigure TernaryFigure(int section, const TernaryDiagram& diagram);
+PageFigure GravelSandMudFigure(int section, const TernaryDiagram& diagram);
+// The end of a section: the end of its records' data, then its diagrams,
+// each a figure (the ternary diagram first, another beside it), written as
+// FigureStart, the scene's items (AppendSvgItems, in as many pieces as the
+// caller likes) and FigureEnd; then SectionEnd.
+std::string DiagramsStart();
+std::string FigureStart(const PageFigure& figure);
+std::string FigureEnd(const PageFigure& figure);
+std::string SectionEnd();
+// The run's table (per sample file its method, diameter, raised class and
+// counts), why the run stopped, and what the details' limit left out.
+std::string RunPart(const RunSummary& run);
 // The end of the page: its script.
 std::string PageTail();
-
-// A section's heading and its ternary diagram, each dot a link to its row.
-std::string SectionStart(int section, const SectionSummary& summary, const TernaryDiagram& diagram);
-// The ternary diagram as inline SVG, a link over each dot to its row.
-std::string TernaryPart(int section, const TernaryDiagram& diagram);
-// The samples' table around its rows; `rows` is how many there are.
-std::string SampleTableStart(int section, long rows);
-std::string SampleTableEnd();
-// The rejected and stopped records' list around its entries ("None." for
-// no entry).
-std::string RejectedListStart(int section, long entries);
-std::string RejectedListEnd(long entries);
-std::string SectionEnd();
-
-// The row of an accepted record (its analysis with the graphic statistics).
-std::string SampleRow(int section, long row, const SampleRecord& record, const RecordAnalysis& analysis);
-// An entry of the rejected list: the lab number (may be empty), the line the
-// record begins on, the reason; a stopped record is marked as one.
-std::string RejectedEntry(const std::string& labNumber, long line, std::string_view reason, bool stopped);
-// The detail of an accepted record: its distribution picture and its table
-// of original and revised frequency per class, the filled classes marked.
-std::string SampleDetail(int section, long row, const DistributionPicture& picture, bool classChanged);
-// The distribution picture as compact SVG over the page's shared frame.
-std::string DistributionSvg(const DistributionPicture& picture);
-
-// The recorded verbal class differs from the revised one (blanks around
-// either and case aside).
-bool RecordedClassDiffers(const std::string& recorded, const char* revised);
-// `value` with `digits` decimals, never "-0.00".
-std::string Fixed(double value, int digits);

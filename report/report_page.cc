@@ -1,11 +1,12 @@
 // The report page's state through a run: the run's summary, the open
-// section's counts, and the temporary parts.
+// section's counts, and the page being written as records pass.
 #include "report/report_page.h"
 
 #include <ctime>
+#include <optional>
 
+#include "drawing/scene_svg.h"
 #include "extrapolation/method.h"
-#include "report/page_parts.h"
 
 namespace {
 SectionSummary& Section(ReportPage& page) { return page.run.sections.back(); }
@@ -30,26 +31,70 @@ SectionSummary SummaryOf(const std::string& sampleFile, const PassContext& pass)
   return summary;
 }
 
-void AddEntry(ReportPage& page, std::string_view reason, bool stopped) {
-  ReportPartWrite(page.rejectedPart, RejectedEntry(page.labNumber, page.line, reason, stopped));
+// The new page, begun where none is being written: the sections of the
+// page in place copied into it, or its head when there is none yet.
+void Begin(ReportPage& page) {
+  if (ReportFileIsOpen(page.file)) return;
+  ReportFileBegin(page.file, page.path, page.sectionsEnd);
+  if (page.sectionsEnd == 0) {
+    ReportFileWrite(page.file, PageHead(page.run));
+    page.sectionsEnd = page.file.size;
+  }
+}
+
+// The room for the open section's next item, after the separator from the
+// one before.
+std::string& NextItem(ReportPage& page) {
+  page.item.clear();
+  if (page.itemWritten) page.item += RecordSeparator;
+  page.itemWritten = true;
+  return page.item;
+}
+
+void AddEntry(ReportPage& page, const PageEntry& entry) {
+  AppendEntry(NextItem(page), entry);
+  ReportFileWrite(page.file, page.item);
   ++page.entries;
   page.inRecord = false;
   page.upToDate = false;
 }
+
+// The section's figures go to the page a few hundred items at a time, so
+// that a diagram of many dots is never held whole as text.
+void EndSection(ReportPage& page, const std::vector<PageFigure>& figures) {
+  constexpr std::size_t ItemsAtATime = 500;
+  page.sectionOpen = false;
+  ReportFileWrite(page.file, DiagramsStart());
+  for (const PageFigure& figure : figures) {
+    ReportFileWrite(page.file, FigureStart(figure));
+    for (std::size_t from = 0; from < figure.scene.items.size(); from += ItemsAtATime) {
+      page.item.clear();
+      AppendSvgItems(page.item, figure.scene, from, from + ItemsAtATime);
+      ReportFileWrite(page.file, page.item);
+    }
+    ReportFileWrite(page.file, FigureEnd(figure));
+  }
+  ReportFileWrite(page.file, SectionEnd());
+  page.sectionsEnd = page.file.size;
+  page.upToDate = false;
+}
 }  // namespace
 
-void ReportStart(ReportPage& page, const std::string& path, const std::string& frontEnd) {
+void ReportStart(ReportPage& page, const std::string& path, const std::string& frontEnd, long details) {
   page.path = path;
   page.run.date = LocalDate();
   page.run.frontEnd = frontEnd;
+  page.run.details.limit = details;
   page.upToDate = false;
-  for (ReportPart* part : {&page.body, &page.rowsPart, &page.detailsPart, &page.rejectedPart})
-    ReportPartOpen(*part, path);
 }
 
 void ReportSectionStart(ReportPage& page, const std::string& sampleFile, const PassContext& pass) {
   page.run.sections.push_back(SummaryOf(sampleFile, pass));
+  Begin(page);
+  const int section = static_cast<int>(page.run.sections.size());
+  ReportFileWrite(page.file, SectionStart(section, Section(page), pass));
   page.sectionOpen = true;
+  page.itemWritten = false;
   page.rows = page.entries = 0;
   page.inRecord = false;
   page.upToDate = false;
@@ -70,15 +115,30 @@ void ReportRecordStart(ReportPage& page, const std::string& labNumber, long line
   page.inRecord = true;
 }
 
+bool ReportKeepsDetail(const ReportPage& page, int warnings) {
+  const DetailsKept& details = page.run.details;
+  return details.rows < details.limit || (warnings != 0 && page.warned < details.limit);
+}
+
 void ReportAcceptedRecord(ReportPage& page, const SampleRecord& record, const RecordAnalysis& analysis,
-                          const DistributionPicture& picture, bool written) {
-  const int section = static_cast<int>(page.run.sections.size());
-  const long row = ++page.rows;
+                          const PassContext& pass, const DistributionPicture* picture, bool written) {
+  ++page.rows;
   ++Section(page).read;
   if (written) ++Section(page).written;
-  ReportPartWrite(page.rowsPart, SampleRow(section, row, record, analysis));
-  const bool changed = RecordedClassDiffers(record.field[21], analysis.verbalEquivalent);
-  ReportPartWrite(page.detailsPart, SampleDetail(section, row, picture, changed));
+  const int warnings = RecordWarnings(record, analysis);
+  const bool keep = ReportKeepsDetail(page, warnings);
+  ++page.run.details.rows;
+  if (warnings != 0) ++page.warned;
+  std::optional<DistributionPicture> made;
+  if (!keep) {
+    ++page.run.details.withoutDetail;
+    picture = nullptr;
+  } else if (picture == nullptr) {
+    made = MakeDistributionPicture(record, analysis, pass);
+    picture = &*made;
+  }
+  AppendSampleRow(NextItem(page), record, analysis, warnings, picture);
+  ReportFileWrite(page.file, page.item);
   page.inRecord = false;
   page.upToDate = false;
 }
@@ -86,37 +146,29 @@ void ReportAcceptedRecord(ReportPage& page, const SampleRecord& record, const Re
 void ReportRejectedRecord(ReportPage& page, std::string_view reason) {
   ++Section(page).read;
   ++Section(page).rejected;
-  AddEntry(page, reason, false);
+  AddEntry(page, {EntryKind::Rejected, page.labNumber, page.line, 0, std::string(reason)});
 }
 
 void ReportSkippedRecord(ReportPage& page, std::string_view reason, long firstLine, long lastLine) {
   ++Section(page).read;
   ++Section(page).skipped;
-  const std::string lines = firstLine == lastLine ? "line " + std::to_string(firstLine)
-                                                  : "lines " + std::to_string(firstLine) + " to " + std::to_string(lastLine);
-  AddEntry(page, "skipped (" + lines + "): " + std::string(reason), false);
+  AddEntry(page, {EntryKind::Skipped, page.labNumber, firstLine, lastLine, std::string(reason)});
 }
 
 void ReportStoppedRecord(ReportPage& page, std::string_view reason, bool readWhole) {
   if (readWhole) ++Section(page).read;
   Section(page).stop = reason;
-  AddEntry(page, reason, true);
+  AddEntry(page, {EntryKind::Stopped, page.labNumber, page.line, 0, std::string(reason)});
 }
 
 void ReportSectionEnd(ReportPage& page, const TernaryDiagram& diagram) {
   if (!page.sectionOpen) return;
-  page.sectionOpen = false;
   const int section = static_cast<int>(page.run.sections.size());
-  ReportPartWrite(page.body, SectionStart(section, Section(page), diagram));
-  ReportPartWrite(page.body, SampleTableStart(section, page.rows));
-  ReportPartMove(page.rowsPart, page.body);
-  ReportPartWrite(page.body, SampleTableEnd());
-  ReportPartWrite(page.body, RejectedListStart(section, page.entries));
-  ReportPartMove(page.rejectedPart, page.body);
-  ReportPartWrite(page.body, RejectedListEnd(page.entries));
-  ReportPartMove(page.detailsPart, page.body);
-  ReportPartWrite(page.body, SectionEnd());
-  page.upToDate = false;
+  // Moved in, not copied: a diagram's scene may hold thousands of items.
+  std::vector<PageFigure> figures;
+  figures.push_back(TernaryFigure(section, diagram));
+  figures.push_back(GravelSandMudFigure(section, diagram));
+  EndSection(page, figures);
 }
 
 void ReportRunStopped(ReportPage& page, std::string_view stopMessage) {
@@ -133,5 +185,10 @@ void ReportRunStopped(ReportPage& page, std::string_view stopMessage) {
 void ReportWritePage(ReportPage& page) {
   if (page.upToDate) return;
   page.upToDate = true;
-  ReportPageWrite(page.path, PageHead(page.run), page.body, PageTail());
+  Begin(page);
+  // A section still open has no diagram to show yet.
+  if (page.sectionOpen) EndSection(page, {});
+  ReportFileWrite(page.file, RunPart(page.run));
+  ReportFileWrite(page.file, PageTail());
+  ReportFileFinish(page.file);
 }

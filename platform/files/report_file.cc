@@ -1,5 +1,5 @@
-// The report page's parts and the page: temporary files beside the page,
-// joined into it at the end.
+// The report page's file: an unnamed file beside the page, given a name and
+// renamed to the page's once it is whole.
 #include "platform/report_file.h"
 
 #include <fcntl.h>
@@ -24,84 +24,163 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-[[noreturn]] void StopFor(const std::string& pagePath, int errorNumber) {
-  StopProgram("Report " + pagePath + ": " + SystemErrorText(errorNumber));
+std::string TemporaryPattern(const std::string& pagePath) { return DirectoryOf(pagePath) + "/.grainsize-report-XXXXXX"; }
+
+// The new page is dropped (its name, if it has one, removed) and the program
+// stopped.
+[[noreturn]] void Fail(ReportFile& file, int errorNumber) {
+  if (file.descriptor >= 0) close(file.descriptor);
+  if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
+  file.descriptor = -1;
+  file.temporaryName.clear();
+  file.held.clear();
+  file.failed = true;
+  StopProgram("Report " + file.pagePath + ": " + SystemErrorText(errorNumber));
 }
 
-// A new file beside the page, open for reading and writing; its name, left
-// in `name`, is the caller's to remove.
-int NewFileBeside(const std::string& pagePath, std::string& name) {
-  name = DirectoryOf(pagePath) + "/.grainsize-report-XXXXXX";
-  const int descriptor = mkstemp(name.data());
-  if (descriptor < 0) StopFor(pagePath, errno);
-  return descriptor;
-}
-
-void SendHeld(ReportPart& part) {
-  if (part.held.empty()) return;
-  const int failure = WriteAllBytes(part.descriptor, part.held);
-  part.held.clear();
-  if (failure != 0) StopFor(part.pagePath, failure);
-}
-
-// Copies the whole of `part`'s file to `descriptor`.
-int CopyPart(ReportPart& part, int descriptor) {
-  SendHeld(part);
-  if (lseek(part.descriptor, 0, SEEK_SET) < 0) return errno;
-  std::string block(HeldBytes, '\0');
-  for (;;) {
-    const ssize_t n = read(part.descriptor, block.data(), block.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) break;
-    if (const int failure = WriteAllBytes(descriptor, std::string_view(block.data(), static_cast<std::size_t>(n))))
-      return failure;
-  }
-  return lseek(part.descriptor, 0, SEEK_END) < 0 ? errno : 0;
-}
-}  // namespace
-
-void ReportPartOpen(ReportPart& part, const std::string& pagePath) {
-  ReportPartClose(part);
-  part.pagePath = pagePath;
-  std::string name;
-  part.descriptor = NewFileBeside(pagePath, name);
-  unlink(name.c_str());
-}
-
-void ReportPartWrite(ReportPart& part, std::string_view bytes) {
-  part.held.append(bytes);
-  if (part.held.size() >= HeldBytes) SendHeld(part);
-}
-
-void ReportPartMove(ReportPart& from, ReportPart& to) {
-  SendHeld(to);
-  if (const int failure = CopyPart(from, to.descriptor)) StopFor(to.pagePath, failure);
-  if (ftruncate(from.descriptor, 0) != 0 || lseek(from.descriptor, 0, SEEK_SET) < 0) StopFor(from.pagePath, errno);
-}
-
-void ReportPartClose(ReportPart& part) {
-  if (part.descriptor >= 0) close(part.descriptor);
-  part.descriptor = -1;
-  part.held.clear();
-}
-
-void ReportPageWrite(const std::string& pagePath, std::string_view head, ReportPart& body, std::string_view tail) {
-  std::string name;
-  const int descriptor = NewFileBeside(pagePath, name);
-  int failure = WriteAllBytes(descriptor, head);
-  if (failure == 0) failure = CopyPart(body, descriptor);
-  if (failure == 0) failure = WriteAllBytes(descriptor, tail);
+// A new file in the page's directory, open for reading and writing: without
+// a name where the file system allows it (it then vanishes with the program
+// if it never gets one), else under a temporary name.
+int NewFileBeside(ReportFile& file) {
+  const int unnamed = open(DirectoryOf(file.pagePath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (unnamed >= 0) return unnamed;
+  std::string name = TemporaryPattern(file.pagePath);
+  const int named = mkostemp(name.data(), O_CLOEXEC);
+  if (named < 0) return -1;
+  file.temporaryName = name;
   // mkstemp makes the file for its owner alone; the page is read like any other.
   const mode_t mask = umask(0);
   umask(mask);
-  if (failure == 0 && fchmod(descriptor, 0666 & ~mask) != 0) failure = errno;
-  if (close(descriptor) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && rename(name.c_str(), pagePath.c_str()) != 0) failure = errno;
-  if (failure != 0) {
+  if (fchmod(named, 0666 & ~mask) != 0) {
+    const int failure = errno;
+    close(named);
     unlink(name.c_str());
-    StopFor(pagePath, failure);
+    file.temporaryName.clear();
+    errno = failure;
+    return -1;
   }
+  return named;
+}
+
+// Copies the first `count` bytes of `from` to the end of `to`.
+int CopyBytes(int from, int to, long long count) {
+  off_t offset = 0;
+  while (count > 0) {
+    const ssize_t n = copy_file_range(from, &offset, to, nullptr, static_cast<std::size_t>(count), 0);
+    if (n > 0) {
+      count -= n;
+      continue;
+    }
+    if (n == 0) return EIO;  // the page to copy from is shorter than it was written
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
+    // A file system that cannot copy between these files: by reading and writing.
+    std::string block(HeldBytes, '\0');
+    while (count > 0) {
+      const std::size_t want = count < static_cast<long long>(block.size()) ? static_cast<std::size_t>(count)
+                                                                             : block.size();
+      const ssize_t got = pread(from, block.data(), want, offset);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return errno;
+      if (got == 0) return EIO;
+      if (const int failure = WriteAllBytes(to, std::string_view(block.data(), static_cast<std::size_t>(got))))
+        return failure;
+      offset += got;
+      count -= got;
+    }
+  }
+  return 0;
+}
+
+void SendHeld(ReportFile& file) {
+  if (file.held.empty() || file.descriptor < 0) return;
+  const int failure = WriteAllBytes(file.descriptor, file.held);
+  file.held.clear();
+  if (failure != 0) Fail(file, failure);
+}
+
+// Gives the unnamed file a name beside the page: linked through its entry
+// in /proc, under a name no other file has.
+int LinkBeside(ReportFile& file) {
+  const std::string source = "/proc/self/fd/" + std::to_string(file.descriptor);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryPattern(file.pagePath);
+    const int probe = mkstemp(name.data());
+    if (probe < 0) return errno;
+    close(probe);
+    unlink(name.c_str());
+    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      file.temporaryName = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+// Where the unnamed file cannot be given a name (no /proc), its bytes are
+// copied to a named one, which takes its place.
+int CopyToNamed(ReportFile& file) {
+  std::string name = TemporaryPattern(file.pagePath);
+  const int named = mkostemp(name.data(), O_CLOEXEC);
+  if (named < 0) return errno;
+  const mode_t mask = umask(0);
+  umask(mask);
+  int failure = fchmod(named, 0666 & ~mask) != 0 ? errno : 0;
+  if (failure == 0) failure = CopyBytes(file.descriptor, named, file.size);
+  if (failure != 0) {
+    close(named);
+    unlink(name.c_str());
+    return failure;
+  }
+  close(file.descriptor);
+  file.descriptor = named;
+  file.temporaryName = name;
+  return 0;
+}
+}  // namespace
+
+void ReportFileBegin(ReportFile& file, const std::string& pagePath, long long kept) {
+  if (file.failed) return;
+  ReportFileClose(file);
+  file.pagePath = pagePath;
+  file.size = 0;
+  file.descriptor = NewFileBeside(file);
+  if (file.descriptor < 0) Fail(file, errno);
+  if (kept > 0 && file.lastPage >= 0) {
+    if (const int failure = CopyBytes(file.lastPage, file.descriptor, kept)) Fail(file, failure);
+    file.size = kept;
+  }
+}
+
+bool ReportFileIsOpen(const ReportFile& file) { return file.descriptor >= 0; }
+
+void ReportFileWrite(ReportFile& file, std::string_view bytes) {
+  if (file.descriptor < 0) return;
+  file.held.append(bytes);
+  file.size += static_cast<long long>(bytes.size());
+  if (file.held.size() >= HeldBytes) SendHeld(file);
+}
+
+void ReportFileFinish(ReportFile& file) {
+  if (file.descriptor < 0) return;
+  SendHeld(file);
+  if (file.temporaryName.empty() && LinkBeside(file) != 0) {
+    if (const int failure = CopyToNamed(file)) Fail(file, failure);
+  }
+  if (rename(file.temporaryName.c_str(), file.pagePath.c_str()) != 0) Fail(file, errno);
+  file.temporaryName.clear();
+  if (file.lastPage >= 0) close(file.lastPage);
+  file.lastPage = file.descriptor;
+  file.descriptor = -1;
+}
+
+void ReportFileClose(ReportFile& file) {
+  if (file.descriptor >= 0) close(file.descriptor);
+  if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
+  file.descriptor = -1;
+  file.temporaryName.clear();
+  file.held.clear();
 }
 
 std::string ReportPathProblem(const std::string& pagePath) {

@@ -128,3 +128,29 @@ TEST(BatchLines, SummaryAndProgress) {
   EXPECT_EQ(ProgressLine("S.PG", 5000000, 10000000, 9000, 10), "S.PG: 5.0 of 10.0 MB, 9000 records, 900 records/s, 10 s left");
   EXPECT_EQ(ProgressLine("P", 100, 0, 7, 1), "P: 7 records, 7 records/s") << "no size: no share and no time left";
 }
+
+// The details' limit of the page: a whole number of records, from 0; only
+// with a page.
+TEST(BatchOptions, ReportDetailsIsAWholeNumberForThePage) {
+  const struct {
+    const char* value;
+    long details;  // -1: refused
+  } cases[] = {
+      {"0", 0},  {"5000", 5000}, {"1000000000", 1000000000}, {"007", 7},
+      {"", -1},  {"-1", -1},     {"1e3", -1},                {"5,000", -1}, {" 5", -1}, {"1000000001", -1},
+      {"99999999999999999999", -1},
+  };
+  for (const auto& c : cases) {
+    const BatchOptions options =
+        Parse({"--method", "mean", "--diameter", "0.8", "--report", "p.html", "--report-details", c.value, "s.pg"});
+    if (c.details < 0) {
+      EXPECT_EQ(options.error, std::string("--report-details wants a whole number of records, not '") + c.value + "'");
+    } else {
+      EXPECT_EQ(options.error, "") << c.value;
+      EXPECT_EQ(options.shared.reportDetails, c.details) << c.value;
+    }
+  }
+  EXPECT_EQ(Parse({"--method", "mean", "--diameter", "0.8", "s.pg"}).shared.reportDetails, DefaultReportDetails);
+  EXPECT_EQ(Parse({"--method", "mean", "--diameter", "0.8", "--report-details=10", "s.pg"}).error,
+            "--report-details is for the page of --report");
+}

@@ -110,3 +110,36 @@ TEST(DistributionPicture, AnAbsurdValueIsCutAtTheFrame) {
     EXPECT_LT(svg.size(), 40000u);
   }
 }
+
+// The caption holds the reports' median, mean and sorting; a sorting the
+// reports give as 0 (a corrected variance of 0 or less) is not formed.
+TEST(DistributionPicture, CaptionOfTheStatistics) {
+  GrainSizeStatistics statistics;
+  statistics.median = 8.214;
+  statistics.mean = -0.004;
+  statistics.standardDeviation = 2.196;
+  EXPECT_EQ(DistributionCaption(statistics),
+            "median 8.21 \xCF\x86   mean 0.00 \xCF\x86   sorting 2.20 \xCF\x86");
+  statistics.standardDeviation = 0;
+  EXPECT_EQ(DistributionCaption(statistics), "median 8.21 \xCF\x86   mean 0.00 \xCF\x86   sorting not formed");
+}
+
+TEST(DistributionPicture, TheCaptionIsDrawnUnderTheTitle) {
+  const Worked worked;
+  const DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+  EXPECT_EQ(picture.caption, DistributionCaption(worked.analysis.statistics));
+  const Scene scene = DistributionScene(picture);
+  int captions = 0;
+  double titleY = 0, captionY = 0;
+  for (const SceneItem& item : scene.items) {
+    if (item.shape != SceneShape::Text) continue;
+    if (item.text == picture.title) titleY = item.points[0].y;
+    if (item.text == picture.caption) {
+      ++captions;
+      captionY = item.points[0].y;
+    }
+  }
+  EXPECT_EQ(captions, 1);
+  EXPECT_GT(captionY, titleY);
+  EXPECT_LT(captionY, PlotTop - 24 - 8.5) << "above the sizes over the frame";
+}

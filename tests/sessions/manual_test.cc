@@ -22,12 +22,13 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Every "--name" in `text`; the page writes a hyphen as "\-".
+// Every "--name" in `text`, hyphens inside the name included ("--plot-format");
+// the page writes a hyphen as "\-".
 Options OptionsIn(const std::string& text) {
-  static const std::regex option(R"((?:--|\\-\\-)([a-z]+))");
+  static const std::regex option(R"((?:--|\\-\\-)([a-z]+(?:(?:-|\\-)[a-z]+)*))");
   Options found;
   for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-    found.insert("--" + (*it)[1].str());
+    found.insert("--" + std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
   return found;
 }
 

@@ -4,24 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/sessions/program_session.h"
 
 namespace {
-// The page's records in order: each sample row's lab number, then each entry
-// of the rejected and stopped list as "LAB|LINE|REASON", then the run's
-// table row of the file without its first cell (its name differs: a DOS
-// name in the dialogue).
+// The page's records in order: each sample row's lab number and each entry
+// of the rejected and stopped list as "KIND|LAB|LINE|REASON", as the first
+// section's data holds them (an item a line), then the run's table row of
+// the file without its first cell (its name differs: a DOS name in the
+// dialogue).
 std::vector<std::string> RecordsOfPage(const std::string& page) {
   std::vector<std::string> records;
-  const std::regex row(R"(<tr id="s1-r\d+"[^>]*><td><a class="open" href="#s1-d\d+">([^<]*)</a>)");
-  for (auto m = std::sregex_iterator(page.begin(), page.end(), row); m != std::sregex_iterator(); ++m)
-    records.push_back("row " + (*m)[1].str());
-  const std::regex entry(R"(<tr( class="stopped")?><td>([^<]*)</td><td class="n">(\d+)</td><td>(.*?)</td></tr>)");
-  for (auto m = std::sregex_iterator(page.begin(), page.end(), entry); m != std::sregex_iterator(); ++m)
-    records.push_back("entry " + (*m)[2].str() + "|" + (*m)[3].str() + "|" + (*m)[4].str());
+  const std::size_t start = page.find("<script type=\"application/json\" class=\"records\">");
+  const std::size_t end = page.find("]</script>", start);
+  if (start == std::string::npos || end == std::string::npos) return records;
+  const std::regex row(R"re(^\["((?:[^"\\]|\\.)*)",)re");
+  const std::regex entry(
+      R"re(^\{"kind":"(\w+)","lab":"((?:[^"\\]|\\.)*)","line":(\d+),"reason":"((?:[^"\\]|\\.)*)"\}$)re");
+  std::istringstream items(page.substr(start, end - start));
+  for (std::string line; std::getline(items, line);) {
+    if (line.ends_with(",")) line.pop_back();
+    std::smatch m;
+    if (std::regex_search(line, m, row)) records.push_back("row " + m[1].str());
+    if (std::regex_match(line, m, entry))
+      records.push_back("entry " + m[1].str() + "|" + m[2].str() + "|" + m[3].str() + "|" + m[4].str());
+  }
   const std::regex counts(R"(<tr><td><a href="#s1">[^<]*</a></td>(.*?)</tr>)");
   std::smatch m;
   if (std::regex_search(page, m, counts)) records.push_back("run " + m[1].str());
