@@ -644,8 +644,19 @@ const char PageScript[] = R"JS(
                              'aria-label': 'distribution of ' + row[F.lab] });
     svg.setAttribute('class', 'distribution');
     svg.appendChild(svgEl('use', { href: '#frame' }));
-    var Y = function (percent) { return P.bottom - (P.bottom - P.top) * percent / top; };
-    var CY = function (percent) { return P.bottom - (P.bottom - P.top) * percent / 100; };
+    // A value above the axis (an absurd record's) is cut at the frame and
+    // marked, and the curve is kept inside it, as in the picture's files.
+    var Y = function (percent) { return P.bottom - (P.bottom - P.top) * Math.min(percent, top) / top; };
+    var CY = function (percent) {
+      var kept = isNaN(percent) ? 0 : Math.min(100, Math.max(0, percent));
+      return P.bottom - (P.bottom - P.top) * kept / 100;
+    };
+    var mark = function (x, value) {
+      if (!(value > top)) return;
+      var middle = x + half / 2, y = Y(value);
+      svg.appendChild(svgEl('path', { d: 'M' + (middle - 4) + ' ' + (y + 7) + 'L' + (middle + 4) + ' ' + (y + 7) + 'L' +
+                                          middle + ' ' + (y + 1) + 'Z', fill: '#ffffff' }));
+    };
     svgText(svg, P.width / 2, 24, d[D.title], 14, P.ink, 'middle', true);
     svgText(svg, P.width / 2, 41, d[D.caption], 10, P.ink, 'middle');
     for (var percent = 0; percent <= top + 1e-9; percent += step) {
@@ -655,17 +666,21 @@ const char PageScript[] = R"JS(
       svgText(svg, P.left - 5, y + 3.5, String(Math.round(percent)), 9, P.ink, 'end');
     }
     var y0 = Y(0), marked = d[D.filled] | d[D.raised], curve = 'M' + P.edges[0] + ' ' + CY(0).toFixed(2);
+    var half = 0;
     for (var k = 0; k < 19; ++k) {
-      var left = P.edges[k] + 2, half = (P.edges[k + 1] - P.edges[k] - 4) / 2;
+      var left = P.edges[k] + 2;
+      half = (P.edges[k + 1] - P.edges[k] - 4) / 2;
       var original = d[D.original][k], revised = d[D.revised][k];
       if (original > 0) {
         svg.appendChild(svgEl('rect', { x: left.toFixed(2), y: Y(original).toFixed(2), width: half.toFixed(2),
                                         height: (y0 - Y(original)).toFixed(2), fill: P.original }));
+        mark(left, original);
       }
       if (revised > 0) {
         svg.appendChild(svgEl('rect', { x: (left + half).toFixed(2), y: Y(revised).toFixed(2), width: half.toFixed(2),
                                         height: (y0 - Y(revised)).toFixed(2),
                                         fill: marked & (1 << k) ? P.marked : P.revised }));
+        mark(left + half, revised);
       }
       curve += 'L' + P.edges[k + 1] + ' ' + CY(d[D.cumulative][k]).toFixed(2);
     }
