@@ -8,11 +8,19 @@
 
 // Creates (or replaces) the file at `path`, closing one still open first.
 void LineFileCreate(const std::string& path);
+// From here on, for every file this program creates, a flush holds the whole
+// lines until they fill a block and writes them together, and each write is
+// made whole before a signal that ends the program is taken: a run over
+// whole files, where no one watches the file line by line. Without it each
+// flush writes its lines at once.
+void LineFileHoldWholeLines();
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);
 // Puts the whole lines written so far into the file (an unfinished line
-// stays in the buffer); called after each line. A failed write cuts the
-// file back to what the previous flushes put there, closes it, and stops.
+// stays in the buffer), or, when they are held, once they fill a block;
+// called after each line. A failed write keeps the whole lines of it that got
+// in, cuts off the part of a line after them (where the file allows it),
+// closes the file, and stops.
 void LineFileFlush();
 // The normal close: writes out the whole lines still buffered, drops an
 // unfinished line, closes. A failed write stops as in LineFileFlush, the
