@@ -289,7 +289,7 @@ int RunBatch(const BatchOptions& options) {
   }
   TheResultFile.holdWholeLines = true;
   ResultFileGuardWritesFromSignals();
-  LineFileHoldWholeLines();
+  LineFileHoldWholeLines(true);
   if (!options.output.empty()) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {

@@ -8,12 +8,11 @@
 
 // Creates (or replaces) the file at `path`, closing one still open first.
 void LineFileCreate(const std::string& path);
-// From here on, for every file this program creates, a flush holds the whole
-// lines until they fill a block and writes them together, and each write is
-// made whole before a signal that ends the program is taken: a run over
-// whole files, where no one watches the file line by line. Without it each
-// flush writes its lines at once.
-void LineFileHoldWholeLines();
+// With `hold` (a run over whole files, where no one watches the file line
+// by line) a flush keeps the whole lines until they fill a block and writes
+// them together, each write made whole before a signal that ends the program
+// is taken; without it (the start) each flush writes its lines at once.
+void LineFileHoldWholeLines(bool hold);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);
 // Puts the whole lines written so far into the file (an unfinished line

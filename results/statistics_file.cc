@@ -2,6 +2,7 @@
 // passes of a run.
 #include "results/statistics_file.h"
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -28,58 +29,68 @@ using Value = std::optional<double>;
 
 constexpr std::string_view LineEnd = "\r\n";
 
-void AppendNumberField(std::string& line, const std::optional<double>& value) {
-  line += ',';
-  if (value) AppendFourDecimals(line, *value);
+// The fields after the method word are composed in one buffer and appended
+// to the line at once, rather than number by number: a line holds 38
+// numbers. The buffer has room for every one of its 46 fields at the
+// widest a number can be written, which no term and no percent reaches.
+constexpr int ComposedFields = 46;
+constexpr std::size_t ComposedRoom = ComposedFields * (1 + MostNumberCharacters);
+
+// A comma, then the value with four decimals or nothing.
+void NumberField(char*& at, const Value& value) {
+  *at++ = ',';
+  if (value) at = WriteFixed(at, *value, 4);
 }
 
-void AppendTermField(std::string& line, const char* term) {
-  line += ',';
-  if (term) line += term;
+// A comma, then the term or nothing.
+void TermField(char*& at, const char* term) {
+  *at++ = ',';
+  if (term == nullptr) return;
+  const std::size_t length = std::strlen(term);
+  std::memcpy(at, term, length);
+  at += length;
 }
 
-void AppendMomentFields(std::string& line, const MomentMeasures& measures) {
-  AppendNumberField(line, measures.mean);
-  AppendNumberField(line, measures.sorting);
-  AppendNumberField(line, measures.skewness);
-  AppendNumberField(line, measures.kurtosis);
+void MomentFields(char*& at, const MomentMeasures& measures) {
+  NumberField(at, measures.mean);
+  NumberField(at, measures.sorting);
+  NumberField(at, measures.skewness);
+  NumberField(at, measures.kurtosis);
 }
 
 // The statistics report's moments: the report gives a standard deviation,
 // skewness and kurtosis of 0 where the corrected variance is 0 or less, and
 // a variance above 0 always has a standard deviation above 0, so a 0 there
 // is a measure that could not be formed.
-void AppendReportMomentFields(std::string& line, const GrainSizeStatistics& moments) {
+void ReportMomentFields(char*& at, const GrainSizeStatistics& moments) {
   const bool spread = moments.standardDeviation > 0;
-  AppendNumberField(line, moments.mean);
-  AppendNumberField(line, spread ? Value(moments.standardDeviation) : std::nullopt);
-  AppendNumberField(line, spread ? Value(moments.skewness) : std::nullopt);
-  AppendNumberField(line, spread ? Value(moments.kurtosis) : std::nullopt);
+  NumberField(at, moments.mean);
+  NumberField(at, spread ? Value(moments.standardDeviation) : std::nullopt);
+  NumberField(at, spread ? Value(moments.skewness) : std::nullopt);
+  NumberField(at, spread ? Value(moments.kurtosis) : std::nullopt);
 }
 
 // The result file's percent field: the revised percentages are written with
 // its digits, so that both files show the same numbers.
 constexpr NumericField ResultPercentField = Picture("###.##").fields[0].numeric;
 
-// Appends a comma and `percent` as the result file writes it, without the
-// field's leading blanks ("-0.00" for a small negative percent, as there),
-// and gives the value written in hundredths of a percent. False, with only
-// the comma appended, where the field would hold an overflow form ("%1000.00",
-// "% NAN").
-bool AppendWrittenPercent(std::string& line, double percent, int& hundredths) {
-  line += ',';
-  const std::size_t start = line.size();
-  AppendNumericField(line, percent, ResultPercentField);
-  if (line.find('%', start) != std::string::npos) {
-    line.resize(start);
-    return false;
-  }
-  line.erase(start, line.find_first_not_of(' ', start) - start);
+// A comma and `percent` as the result file writes it, without the field's
+// leading blanks ("-0.00" for a small negative percent, as there), and the
+// value written in hundredths of a percent. False, with only the comma
+// written, where the field would hold an overflow form ("%1000.00", "% NAN").
+bool WrittenPercentField(char*& at, double percent, int& hundredths) {
+  *at++ = ',';
+  std::string field;  // a few characters: held in the string itself
+  AppendNumericField(field, percent, ResultPercentField);
+  if (field.find('%') != std::string::npos) return false;
+  const std::string_view written = std::string_view(field).substr(field.find_first_not_of(' '));
   hundredths = 0;
-  for (std::size_t k = start; k < line.size(); ++k) {
-    if (line[k] >= '0' && line[k] <= '9') hundredths = hundredths * 10 + (line[k] - '0');
+  for (const char c : written) {
+    if (c >= '0' && c <= '9') hundredths = hundredths * 10 + (c - '0');
   }
-  if (line[start] == '-') hundredths = -hundredths;
+  if (written.front() == '-') hundredths = -hundredths;
+  std::memcpy(at, written.data(), written.size());
+  at += written.size();
   return true;
 }
 
@@ -87,13 +98,43 @@ bool AppendWrittenPercent(std::string& line, double percent, int& hundredths) {
 // written, and the textural group of the values written. The ratio is taken
 // of the hundredths, whole numbers, so that a written ratio of exactly 9, 1
 // or 1/9 meets its bound exactly.
-void AppendTexturalFields(std::string& line, const ClassPercentages& percentages) {
+void TexturalFields(char*& at, const ClassPercentages& percentages) {
   int gravel = 0, sand = 0, mud = 0;
-  const bool gravelWritten = AppendWrittenPercent(line, percentages.gravel, gravel);
-  const bool sandWritten = AppendWrittenPercent(line, percentages.sand, sand);
-  const bool mudWritten = AppendWrittenPercent(line, percentages.silt + percentages.clay, mud);
+  const bool gravelWritten = WrittenPercentField(at, percentages.gravel, gravel);
+  const bool sandWritten = WrittenPercentField(at, percentages.sand, sand);
+  const bool mudWritten = WrittenPercentField(at, percentages.silt + percentages.clay, mud);
   const bool written = gravelWritten && sandWritten && mudWritten;
-  AppendTermField(line, written ? TexturalGroup(gravel / 100.0, SandToMud(sand, mud)) : nullptr);
+  TermField(at, written ? TexturalGroup(gravel / 100.0, SandToMud(sand, mud)) : nullptr);
+}
+
+// The 46 fields after the method word, each with the comma before it.
+char* ComposeFields(char* at, const RecordAnalysis& analysis) {
+  const GraphicStatistics& graphic = analysis.graphic;
+  for (const Value& phi : graphic.phi) NumberField(at, phi);
+  NumberField(at, graphic.d10);
+  NumberField(at, graphic.d50);
+  NumberField(at, graphic.d90);
+  NumberField(at, graphic.mean);
+  NumberField(at, graphic.sorting);
+  NumberField(at, graphic.skewness);
+  NumberField(at, graphic.kurtosis);
+  TermField(at, graphic.meanSize);
+  TermField(at, graphic.sortingTerm);
+  TermField(at, graphic.skewnessTerm);
+  TermField(at, graphic.kurtosisTerm);
+  ReportMomentFields(at, analysis.statistics);
+  TexturalFields(at, analysis.percentages);
+  NumberField(at, graphic.d25);
+  NumberField(at, graphic.d75);
+  NumberField(at, graphic.d90OverD10);
+  NumberField(at, graphic.d90LessD10);
+  NumberField(at, graphic.d75OverD25);
+  NumberField(at, graphic.d75LessD25);
+  const UsualMoments& usual = analysis.usual;
+  MomentFields(at, usual.arithmetic);
+  MomentFields(at, usual.geometric);
+  MomentFields(at, usual.logarithmic);
+  return at;
 }
 }  // namespace
 
@@ -101,35 +142,11 @@ void AppendFourDecimals(std::string& line, double value) { AppendFixed(line, val
 
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
                           ExtrapolationMethod method) {
-  const GraphicStatistics& graphic = analysis.graphic;
-  const GrainSizeStatistics& moments = analysis.statistics;
   AppendFieldText(line, record.field[1]);
   line += ',';
   line += MethodRowOf(method).resultWord;
-  for (const std::optional<double>& phi : graphic.phi) AppendNumberField(line, phi);
-  AppendNumberField(line, graphic.d10);
-  AppendNumberField(line, graphic.d50);
-  AppendNumberField(line, graphic.d90);
-  AppendNumberField(line, graphic.mean);
-  AppendNumberField(line, graphic.sorting);
-  AppendNumberField(line, graphic.skewness);
-  AppendNumberField(line, graphic.kurtosis);
-  AppendTermField(line, graphic.meanSize);
-  AppendTermField(line, graphic.sortingTerm);
-  AppendTermField(line, graphic.skewnessTerm);
-  AppendTermField(line, graphic.kurtosisTerm);
-  AppendReportMomentFields(line, moments);
-  AppendTexturalFields(line, analysis.percentages);
-  AppendNumberField(line, graphic.d25);
-  AppendNumberField(line, graphic.d75);
-  AppendNumberField(line, graphic.d90OverD10);
-  AppendNumberField(line, graphic.d90LessD10);
-  AppendNumberField(line, graphic.d75OverD25);
-  AppendNumberField(line, graphic.d75LessD25);
-  const UsualMoments& usual = analysis.usual;
-  AppendMomentFields(line, usual.arithmetic);
-  AppendMomentFields(line, usual.geometric);
-  AppendMomentFields(line, usual.logarithmic);
+  char fields[ComposedRoom];
+  line.append(fields, static_cast<std::size_t>(ComposeFields(fields, analysis) - fields));
 }
 
 void StatisticsFileForPass(const std::string& path) {

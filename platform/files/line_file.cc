@@ -70,7 +70,7 @@ void LineFileCreate(const std::string& path) {
   line.descriptor = descriptor;
 }
 
-void LineFileHoldWholeLines() { holdWholeLines = true; }
+void LineFileHoldWholeLines(bool hold) { holdWholeLines = hold; }
 
 void LineFileWrite(std::string_view bytes) {
   if (line.open) line.buffer.append(bytes);
