@@ -371,6 +371,7 @@ int RunBatch(const BatchOptions& options) {
   }
   TheResultFile.holdWholeLines = true;
   ResultFileGuardWritesFromSignals();
+  LineFileHoldWholeLines(true);
   if (!options.output.empty()) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
   PassCounts total;

@@ -1,6 +1,6 @@
-// Micro-benchmark of one whole record through the stages of the record loop,
-// with all three outputs on: the real screen and printer, both sent to
-// /dev/null, and the result file in a scratch directory.
+// Micro-benchmarks of whole records through the pass runner, as the dialogue
+// runs them: the real screen and printer, both sent to /dev/null, and the
+// result file in a scratch directory; with the statistics file as well.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,10 +16,14 @@
 #include "output/held_output.h"
 #include "output/printer_sink.h"
 #include "output/screen_sink.h"
+#include "pass/run.h"
+#include "platform/line_file.h"
 #include "platform/printer.h"
 #include "platform/result_file.h"
 #include "platform/sample_file.h"
 #include "results/result_line.h"
+#include "results/statistics_file.h"
+#include "samples/lab_number_search.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ PassContext BenchPass() {
   pass.PrintedOutput = true;
   pass.WriteResults = true;
   pass.PauseEachRecord = false;
-  pass.ExType = ExtrapolationMethod::Mean;
+  pass.method = ExtrapolationMethod::Mean;
   pass.smallest = DeriveSmallestMeasurableClass(0.8);
   return pass;
 }
@@ -56,42 +60,52 @@ struct ScreenToNull {
   }
 };
 
-void BM_WholeRecord(benchmark::State& state) {
+// A pass over a sample file of RecordsPerFile records each iteration; with
+// `statistics` the statistics file is written too, line by line as the
+// dialogue writes it.
+void WholeRecords(benchmark::State& state, bool statistics) {
   char scratch[] = "/tmp/grainsize_bench_XXXXXX";
   if (!mkdtemp(scratch)) std::abort();
   const std::string resultPath = std::string(scratch) + "/RESULT.PG";
+  const std::string statisticsPath = std::string(scratch) + "/STATS.CSV";
   const std::string bytes = RepeatedExampleRecords(RecordsPerFile);
   HandHeldOutputToTheStop();
   const PassContext pass = BenchPass();
   PrinterSetDestination("/dev/null");
   {
     ScreenToNull screen;
-    RecordRoom room;
-    std::string firstField;
-    int left = 0;
     for (auto _ : state) {
-      if (left == 0) {
-        state.PauseTiming();
-        SampleFileOpenBytes(bytes);
-        ResultFileCreate(resultPath);  // starts the file again: it stays small
-        ResetChannelColumn(OutputChannel::ResultFile);
-        WriteResultHeader();
-        left = RecordsPerFile;
-        state.ResumeTiming();
+      state.PauseTiming();
+      Run run;
+      if (statistics) {
+        run.statisticsPath = statisticsPath;
+        StatisticsFileForPass(statisticsPath);
       }
-      // The record loop's own steps: the next first field, then the record.
-      if (!NextRecordStart(firstField)) std::abort();
-      ProcessRecord(pass, firstField, room);
-      --left;
+      SampleFileOpenBytes(bytes);
+      ResultFileCreate(resultPath);  // starts the file again: it stays small
+      ResetChannelColumn(OutputChannel::ResultFile);
+      WriteResultHeader();
+      const SearchResult first = SearchLabNumber("", true);
+      state.ResumeTiming();
+      if (!RunRecords(run, pass, first.firstField, first.line, DialogueHooks)) std::abort();
+      state.PauseTiming();
+      if (LineFileIsOpen()) LineFileClose();
+      state.ResumeTiming();
     }
   }
   ResultFileClose();
   EndPrintJob();
   SampleFileClose();
   std::remove(resultPath.c_str());
+  std::remove(statisticsPath.c_str());
   rmdir(scratch);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * RecordsPerFile);
 }
-BENCHMARK(BM_WholeRecord);
+
+void BM_WholeRecord(benchmark::State& state) { WholeRecords(state, false); }
+BENCHMARK(BM_WholeRecord)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRecordWithStatistics(benchmark::State& state) { WholeRecords(state, true); }
+BENCHMARK(BM_WholeRecordWithStatistics)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Cairo's three surfaces behind one canvas: the SVG and the PDF written to
-// memory, the PNG an image at PngDotsPerInch drawn in points.
+// memory, the PNG an image at PngDotsPerInch drawn in points, its pixels
+// then written by drawing/png_file.h.
 #include "drawing/canvas.h"
 
 #include <cairo-pdf.h>
@@ -146,7 +147,7 @@ std::string CanvasFinish(Canvas& canvas) {
   canvas.cr = nullptr;
   std::string bytes;
   if (canvas.format == PictureFormat::Png) {
-    if (drawn) cairo_surface_write_to_png_stream(canvas.surface, AppendBytes, &bytes);
+    if (drawn) bytes = PngFileOf(CanvasPixels(canvas));
   } else {
     cairo_surface_finish(canvas.surface);
     if (drawn && cairo_surface_status(canvas.surface) == CAIRO_STATUS_SUCCESS) bytes.swap(canvas.bytes);
@@ -161,9 +162,20 @@ void SetColour(cairo_t* cr, Colour colour, double alpha) {
   cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, alpha);
 }
 
+void CanvasDrawScene(Canvas& canvas, const Scene& scene) {
+  for (const SceneItem& item : scene.items) DrawSceneItem(canvas.cr, item);
+}
+
+RgbPixels CanvasPixels(Canvas& canvas) {
+  if (canvas.format != PictureFormat::Png) return {};
+  cairo_surface_flush(canvas.surface);
+  return {cairo_image_surface_get_data(canvas.surface), cairo_image_surface_get_width(canvas.surface),
+          cairo_image_surface_get_height(canvas.surface), cairo_image_surface_get_stride(canvas.surface)};
+}
+
 std::string SceneFile(const Scene& scene, PictureFormat format) {
   Canvas canvas;
   CanvasStart(canvas, format, scene.width, scene.height);
-  for (const SceneItem& item : scene.items) DrawSceneItem(canvas.cr, item);
+  CanvasDrawScene(canvas, scene);
   return CanvasFinish(canvas);
 }

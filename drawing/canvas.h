@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/picture_format.h"
+#include "drawing/png_file.h"
 
 // Cairo's own types, named as cairo.h names them, so that a header holding
 // a canvas does not bring cairo to everyone above it.
@@ -22,6 +23,10 @@ struct Canvas {
 // Starts a picture of `width` by `height` points: white, but for a PDF,
 // whose pages are paper.
 void CanvasStart(Canvas& canvas, PictureFormat format, double width, double height);
+// Draws the scene's items in order (their titles and links are not drawn).
+void CanvasDrawScene(Canvas& canvas, const Scene& scene);
+// The pixels of a PNG canvas as drawn so far, which its file holds.
+RgbPixels CanvasPixels(Canvas& canvas);
 // Ends the drawing and returns the file's bytes (empty if cairo failed).
 std::string CanvasFinish(Canvas& canvas);
 void SetColour(cairo_t* cr, Colour colour, double alpha = 1);

@@ -149,8 +149,12 @@ void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std:
   for (std::size_t k = from; k < to && k < scene.items.size(); ++k) AppendItem(svg, scene.items[k]);
 }
 
-std::string SceneSvgFile(const Scene& scene) {
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+std::string SceneSvgFile(const Scene& scene, std::string_view itemsBefore) {
+  std::string svg;
+  // A picture's file is a few KB: room for it, and for its items at about
+  // a hundred bytes each, so that the text is not moved as it grows.
+  svg.reserve(256 + itemsBefore.size() + 128 * scene.items.size());
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   svg += " width=\"";
   AppendSvgNumber(svg, scene.width);
   svg += "pt\" height=\"";
@@ -161,6 +165,7 @@ std::string SceneSvgFile(const Scene& scene) {
   AppendSvgNumber(svg, scene.height);
   svg += "\" font-family=\"DejaVu Sans, sans-serif\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+  svg += itemsBefore;
   AppendSvgItems(svg, scene, 0, scene.items.size());
   svg += "</svg>\n";
   return svg;

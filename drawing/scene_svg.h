@@ -3,6 +3,7 @@
 // files and the report page's drawings are this text.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "drawing/scene.h"
 
@@ -10,8 +11,9 @@
 void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std::size_t to);
 // A whole SVG file of the scene: its XML declaration, a root of the scene's
 // size in points with its view box and font family, a white background,
-// the items.
-std::string SceneSvgFile(const Scene& scene);
+// `itemsBefore` (the SVG elements of items drawn under the scene's own, such
+// as a frame that every picture shares, made into text once), the items.
+std::string SceneSvgFile(const Scene& scene, std::string_view itemsBefore = "");
 // A coordinate or length as the SVG writes it: at most two decimals, no
 // trailing zeros ("72", "72.5", "-0.25").
 void AppendSvgNumber(std::string& svg, double value);

@@ -261,11 +261,29 @@ void AddDistributionRecord(Scene& scene, const DistributionPicture& picture) {
   AddBorder(scene);
 }
 
-Scene DistributionScene(const DistributionPicture& picture) {
+namespace {
+// Room for the items of a picture, so that the list is not moved as it
+// grows: the frame has about a hundred, a record's part at most seventy.
+constexpr std::size_t FrameItems = 128, RecordItems = 80;
+
+Scene EmptyDistributionScene(std::size_t items) {
   Scene scene;
   scene.width = DistributionWidth;
   scene.height = DistributionHeight;
+  scene.items.reserve(items);
+  return scene;
+}
+}  // namespace
+
+Scene DistributionScene(const DistributionPicture& picture) {
+  Scene scene = EmptyDistributionScene(FrameItems + RecordItems);
   AddDistributionFrame(scene);
+  AddDistributionRecord(scene, picture);
+  return scene;
+}
+
+Scene DistributionRecordScene(const DistributionPicture& picture) {
+  Scene scene = EmptyDistributionScene(RecordItems);
   AddDistributionRecord(scene, picture);
   return scene;
 }

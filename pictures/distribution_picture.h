@@ -93,3 +93,6 @@ void AddDistributionFrame(Scene& scene);
 void AddDistributionRecord(Scene& scene, const DistributionPicture& picture);
 // The whole picture: the frame, then the record's part.
 Scene DistributionScene(const DistributionPicture& picture);
+// The record's part alone, on a scene of the picture's size: drawn over the
+// frame, it is the whole picture.
+Scene DistributionRecordScene(const DistributionPicture& picture);

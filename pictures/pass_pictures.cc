@@ -1,5 +1,6 @@
 // The pictures of a run: each made a scene, written as SVG text or drawn by
-// cairo, and written to a new file.
+// cairo, and written to a new file; the distribution's frame, the same in
+// every picture, made into SVG text once.
 #include "pictures/pass_pictures.h"
 
 #include "drawing/picture_file.h"
@@ -15,10 +16,24 @@ void WriteNew(const RunPictures& pictures, const std::string& name, const std::s
   if (bytes.empty()) StopProgram("Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
   WriteNewPictureFile(pictures.directory, name, PictureFormatWord(pictures.format), bytes);
 }
+
+// The frame that every distribution picture shares, as SVG text, made once
+// for the run.
+const std::string& DistributionFrameSvg() {
+  static const std::string frame = [] {
+    Scene scene;
+    AddDistributionFrame(scene);
+    std::string svg;
+    AppendSvgItems(svg, scene, 0, scene.items.size());
+    return svg;
+  }();
+  return frame;
+}
 }  // namespace
 
 std::string DistributionPictureFile(const DistributionPicture& picture, PictureFormat format) {
-  return SceneBytes(DistributionScene(picture), format);
+  if (format == PictureFormat::Svg) return SceneSvgFile(DistributionRecordScene(picture), DistributionFrameSvg());
+  return SceneFile(DistributionScene(picture), format);
 }
 
 std::string TernaryDiagramFile(const TernaryDiagram& diagram, PictureFormat format) {

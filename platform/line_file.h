@@ -8,11 +8,18 @@
 
 // Creates (or replaces) the file at `path`, closing one still open first.
 void LineFileCreate(const std::string& path);
+// With `hold` (a run over whole files, where no one watches the file line
+// by line) a flush keeps the whole lines until they fill a block and writes
+// them together, each write made whole before a signal that ends the program
+// is taken; without it (the start) each flush writes its lines at once.
+void LineFileHoldWholeLines(bool hold);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);
 // Puts the whole lines written so far into the file (an unfinished line
-// stays in the buffer); called after each line. A failed write cuts the
-// file back to what the previous flushes put there, closes it, and stops.
+// stays in the buffer), or, when they are held, once they fill a block;
+// called after each line. A failed write keeps the whole lines of it that got
+// in, cuts off the part of a line after them (where the file allows it),
+// closes the file, and stops.
 void LineFileFlush();
 // The normal close: writes out the whole lines still buffered, drops an
 // unfinished line, closes. A failed write stops as in LineFileFlush, the

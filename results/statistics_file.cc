@@ -2,6 +2,7 @@
 // passes of a run.
 #include "results/statistics_file.h"
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -26,39 +27,87 @@ using Value = std::optional<double>;
 
 constexpr std::string_view LineEnd = "\r\n";
 
-void AppendNumberField(std::string& line, const std::optional<double>& value) {
-  line += ',';
-  if (value) AppendFourDecimals(line, *value);
+// The fields after the method word are composed in one buffer and appended
+// to the line at once, rather than number by number: a line holds 38
+// numbers. The buffer has room for every one of its 46 fields at the
+// widest a number can be written, which no term and no percent reaches.
+constexpr int ComposedFields = 46;
+constexpr std::size_t ComposedRoom = ComposedFields * (1 + MostNumberCharacters);
+
+// A comma, then the value with four decimals or nothing.
+void NumberField(char*& at, const Value& value) {
+  *at++ = ',';
+  if (value) at = WriteFixed(at, *value, 4);
 }
 
-void AppendTermField(std::string& line, const char* term) {
-  line += ',';
-  if (term) line += term;
+// A comma, then the term or nothing.
+void TermField(char*& at, const char* term) {
+  *at++ = ',';
+  if (term == nullptr) return;
+  const std::size_t length = std::strlen(term);
+  std::memcpy(at, term, length);
+  at += length;
 }
 
-void AppendMomentFields(std::string& line, const MomentMeasures& measures) {
-  AppendNumberField(line, measures.mean);
-  AppendNumberField(line, measures.sorting);
-  AppendNumberField(line, measures.skewness);
-  AppendNumberField(line, measures.kurtosis);
+void MomentFields(char*& at, const MomentMeasures& measures) {
+  NumberField(at, measures.mean);
+  NumberField(at, measures.sorting);
+  NumberField(at, measures.skewness);
+  NumberField(at, measures.kurtosis);
 }
 
 // The statistics report's moments: the report gives a standard deviation,
 // skewness and kurtosis of 0 where the corrected variance is 0 or less, and
 // a variance above 0 always has a standard deviation above 0, so a 0 there
 // is a measure that could not be formed.
-void AppendReportMomentFields(std::string& line, const GrainSizeStatistics& moments) {
+void ReportMomentFields(char*& at, const GrainSizeStatistics& moments) {
   const bool spread = moments.standardDeviation > 0;
-  AppendNumberField(line, moments.mean);
-  AppendNumberField(line, spread ? Value(moments.standardDeviation) : std::nullopt);
-  AppendNumberField(line, spread ? Value(moments.skewness) : std::nullopt);
-  AppendNumberField(line, spread ? Value(moments.kurtosis) : std::nullopt);
+  NumberField(at, moments.mean);
+  NumberField(at, spread ? Value(moments.standardDeviation) : std::nullopt);
+  NumberField(at, spread ? Value(moments.skewness) : std::nullopt);
+  NumberField(at, spread ? Value(moments.kurtosis) : std::nullopt);
 }
 
 // Gravel, sand and mud as written, and the textural group of the values
-// written.
-void AppendTexturalFields(std::string& line, const ClassPercentages& percentages) {
-  AppendTermField(line, WrittenTexturalGroup(AppendGravelSandMudFields(line, percentages)));
+// written (results/written_percentages.h, the one route of both the file
+// and the diagram), composed in a buffer kept from line to line.
+void TexturalFields(char*& at, const ClassPercentages& percentages) {
+  static std::string fields;
+  fields.clear();
+  const WrittenGravelSandMud written = AppendGravelSandMudFields(fields, percentages);
+  std::memcpy(at, fields.data(), fields.size());
+  at += fields.size();
+  TermField(at, WrittenTexturalGroup(written));
+}
+
+// The 46 fields after the method word, each with the comma before it.
+char* ComposeFields(char* at, const RecordAnalysis& analysis) {
+  const GraphicStatistics& graphic = analysis.graphic;
+  for (const Value& phi : graphic.phi) NumberField(at, phi);
+  NumberField(at, graphic.d10);
+  NumberField(at, graphic.d50);
+  NumberField(at, graphic.d90);
+  NumberField(at, graphic.mean);
+  NumberField(at, graphic.sorting);
+  NumberField(at, graphic.skewness);
+  NumberField(at, graphic.kurtosis);
+  TermField(at, graphic.meanSize);
+  TermField(at, graphic.sortingTerm);
+  TermField(at, graphic.skewnessTerm);
+  TermField(at, graphic.kurtosisTerm);
+  ReportMomentFields(at, analysis.statistics);
+  TexturalFields(at, analysis.percentages);
+  NumberField(at, graphic.d25);
+  NumberField(at, graphic.d75);
+  NumberField(at, graphic.d90OverD10);
+  NumberField(at, graphic.d90LessD10);
+  NumberField(at, graphic.d75OverD25);
+  NumberField(at, graphic.d75LessD25);
+  const UsualMoments& usual = analysis.usual;
+  MomentFields(at, usual.arithmetic);
+  MomentFields(at, usual.geometric);
+  MomentFields(at, usual.logarithmic);
+  return at;
 }
 }  // namespace
 
@@ -66,35 +115,11 @@ void AppendFourDecimals(std::string& line, double value) { AppendFixed(line, val
 
 void AppendStatisticsLine(std::string& line, const SampleRecord& record, const RecordAnalysis& analysis,
                           ExtrapolationMethod method) {
-  const GraphicStatistics& graphic = analysis.graphic;
-  const GrainSizeStatistics& moments = analysis.statistics;
   AppendFieldText(line, record.field[1]);
   line += ',';
   line += MethodRowOf(method).resultWord;
-  for (const std::optional<double>& phi : graphic.phi) AppendNumberField(line, phi);
-  AppendNumberField(line, graphic.d10);
-  AppendNumberField(line, graphic.d50);
-  AppendNumberField(line, graphic.d90);
-  AppendNumberField(line, graphic.mean);
-  AppendNumberField(line, graphic.sorting);
-  AppendNumberField(line, graphic.skewness);
-  AppendNumberField(line, graphic.kurtosis);
-  AppendTermField(line, graphic.meanSize);
-  AppendTermField(line, graphic.sortingTerm);
-  AppendTermField(line, graphic.skewnessTerm);
-  AppendTermField(line, graphic.kurtosisTerm);
-  AppendReportMomentFields(line, moments);
-  AppendTexturalFields(line, analysis.percentages);
-  AppendNumberField(line, graphic.d25);
-  AppendNumberField(line, graphic.d75);
-  AppendNumberField(line, graphic.d90OverD10);
-  AppendNumberField(line, graphic.d90LessD10);
-  AppendNumberField(line, graphic.d75OverD25);
-  AppendNumberField(line, graphic.d75LessD25);
-  const UsualMoments& usual = analysis.usual;
-  AppendMomentFields(line, usual.arithmetic);
-  AppendMomentFields(line, usual.geometric);
-  AppendMomentFields(line, usual.logarithmic);
+  char fields[ComposedRoom];
+  line.append(fields, static_cast<std::size_t>(ComposeFields(fields, analysis) - fields));
 }
 
 void StatisticsFileForPass(const std::string& path) {

@@ -35,6 +35,7 @@ void AppendStatisticsLine(std::string& line, const SampleRecord& record, const R
 // creates or replaces it and writes its header, later calls keep it open
 // for the pass to append to.
 void StatisticsFileForPass(const std::string& path);
-// Writes the line of an analysed record to the statistics file and writes
-// it out, so the line is whole before the next record is read.
+// Writes the line of an analysed record to the statistics file: out at once,
+// so that the line is whole before the next record is read, or, where the
+// file holds whole lines (the batch form), with the block it fills.
 void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -42,9 +43,38 @@ BinaryValue BinaryValueOf(double magnitude) {
 // mantissa and the power of ten stays below 2^110, so the quotient and its
 // remainder are exact in 128 bits; a shift of 128 or more leaves a product
 // below half of the divisor, which rounds to zero.
+// Up to four decimals the usual fractions take a shorter route: 10^Decimals
+// is 5^Decimals x 2^Decimals, and the mantissa times 5^Decimals stays below
+// 2^63, so a magnitude with a fraction is that product shifted right, and its
+// remainder, all in 64 bits.
+constexpr int MostDecimalsIn64Bits = 4;
+
+template <int Decimals>
+void ScaledIn64Bits(BinaryValue value, std::uint64_t& scaled) {
+  constexpr std::uint64_t PowerOfFive = PowerOfTen[Decimals] >> Decimals;
+  const std::uint64_t product = value.mantissa * PowerOfFive;
+  const int shift = -(value.exponent + Decimals);
+  // From 2^64 on, the product is below half of the divisor.
+  if (shift >= 64) {
+    scaled = 0;
+    return;
+  }
+  const std::uint64_t quotient = product >> shift;
+  const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  const bool up = rest > half || (rest == half && (quotient & 1) != 0);
+  scaled = quotient + (up ? 1 : 0);
+}
+
 template <int Decimals>
 bool ScaledMagnitude(BinaryValue value, std::uint64_t& scaled) {
   constexpr std::uint64_t Power = PowerOfTen[Decimals];
+  if constexpr (Decimals <= MostDecimalsIn64Bits) {
+    if (value.exponent + Decimals < 0) {
+      ScaledIn64Bits<Decimals>(value, scaled);
+      return true;
+    }
+  }
   if (value.exponent >= 0) {
     // Whole numbers from 2^53 on; the mantissa shifted by 11 is below 2^64.
     if (value.exponent > 11) return false;
@@ -100,65 +130,71 @@ bool IsNegativeZeroText(std::string_view text) {
   return text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos;
 }
 
-bool AppendNotFinite(std::string& out, double value) {
-  if (std::isfinite(value)) return false;
-  out += std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-  return true;
+// "nan", "inf" or "-inf" at `out`, and its end; null for a finite value.
+char* WriteNotFinite(char* out, double value) {
+  if (std::isfinite(value)) return nullptr;
+  const std::string_view text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
 // The standard library's conversion, exact for every finite double, as
-// printf would write it.
-void AppendByTheLibrary(std::string& out, double value, std::chars_format format, int precision) {
-  // The widest finite double has 309 digits before the point.
-  char text[1 + 309 + 1 + std::max(MostFixedDecimals, MostSignificantDigits) + 8];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, format, precision);
-  std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
-  if (IsNegativeZeroText(digits)) digits.remove_prefix(1);
-  out.append(digits);
+// printf would write it, at `out` with room for MostNumberCharacters; its end.
+char* WriteByTheLibrary(char* out, double value, std::chars_format format, int precision) {
+  char* const end = std::to_chars(out, out + MostNumberCharacters, value, format, precision).ptr;
+  if (!IsNegativeZeroText(std::string_view(out, static_cast<std::size_t>(end - out)))) return end;
+  std::memmove(out, out + 1, static_cast<std::size_t>(end - out - 1));
+  return end - 1;
 }
 
 template <int Decimals>
-void AppendFixedWith(std::string& out, double value) {
+char* WriteFixedWith(char* out, double value) {
   std::uint64_t scaled;
   if (!ScaledMagnitude<Decimals>(BinaryValueOf(std::fabs(value)), scaled)) {
-    AppendByTheLibrary(out, value, std::chars_format::fixed, Decimals);
-    return;
+    return WriteByTheLibrary(out, value, std::chars_format::fixed, Decimals);
   }
-  // A sign, 20 digits, the point and the decimals.
-  char text[24 + MostFixedDecimals];
-  char* const end = text + sizeof text;
-  char* first = end;
-  std::uint64_t whole = scaled;
+  if (std::signbit(value) && scaled != 0) *out++ = '-';
+  // The digits are written from the end, which their count gives.
+  const std::uint64_t whole = scaled / PowerOfTen[Decimals];
+  char* const end = out + std::max(1, DigitCount(whole)) + (Decimals > 0 ? 1 + Decimals : 0);
+  char* wholeEnd = end;
   if constexpr (Decimals > 0) {
-    whole = scaled / PowerOfTen[Decimals];
-    first = WriteFractionBefore<Decimals>(first, scaled % PowerOfTen[Decimals]);
-    *--first = '.';
+    wholeEnd = WriteFractionBefore<Decimals>(end, scaled % PowerOfTen[Decimals]) - 1;
+    *wholeEnd = '.';
   }
-  first = WriteWholeBefore(first, whole);
-  if (std::signbit(value) && scaled != 0) *--first = '-';
-  out.append(first, static_cast<std::size_t>(end - first));
+  WriteWholeBefore(wholeEnd, whole);
+  return end;
 }
 
-using FixedWriter = void (*)(std::string&, double);
+using FixedWriter = char* (*)(char*, double);
 
 // One writer for each count of decimals, so that each divides by its own
 // power of ten as a constant.
 template <std::size_t... Decimals>
 constexpr auto FixedWritersFor(std::index_sequence<Decimals...>) {
-  return std::array<FixedWriter, sizeof...(Decimals)>{&AppendFixedWith<static_cast<int>(Decimals)>...};
+  return std::array<FixedWriter, sizeof...(Decimals)>{&WriteFixedWith<static_cast<int>(Decimals)>...};
 }
 
 constexpr auto FixedWriters = FixedWritersFor(std::make_index_sequence<MostFixedDecimals + 1>());
 }  // namespace
 
+char* WriteFixed(char* out, double value, int decimals) {
+  if (char* const end = WriteNotFinite(out, value)) return end;
+  return FixedWriters[static_cast<std::size_t>(std::clamp(decimals, 0, MostFixedDecimals))](out, value);
+}
+
 void AppendFixed(std::string& out, double value, int decimals) {
-  if (AppendNotFinite(out, value)) return;
-  FixedWriters[static_cast<std::size_t>(std::clamp(decimals, 0, MostFixedDecimals))](out, value);
+  char text[MostNumberCharacters];
+  out.append(text, static_cast<std::size_t>(WriteFixed(text, value, decimals) - text));
 }
 
 void AppendGeneral(std::string& out, double value, int significant) {
-  if (AppendNotFinite(out, value)) return;
-  AppendByTheLibrary(out, value, std::chars_format::general, std::clamp(significant, 1, MostSignificantDigits));
+  char text[MostNumberCharacters];
+  char* end = WriteNotFinite(text, value);
+  if (end == nullptr) {
+    end = WriteByTheLibrary(text, value, std::chars_format::general, std::clamp(significant, 1, MostSignificantDigits));
+  }
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 std::string FixedText(double value, int decimals) {

@@ -2,6 +2,7 @@
 // character for character as printf's "%.*f" and "%.*g" write them, except
 // that a negative zero is written without its sign.
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The counts the routines take; a count outside 0 to these is taken as the
@@ -22,6 +23,15 @@ void AppendFixed(std::string& out, double value, int decimals);
 // does): the characters of printf("%.*g", significant, value), with the same
 // rule for a negative zero and the same texts for NaN and the infinities.
 void AppendGeneral(std::string& out, double value, int significant);
+
+// The most characters either routine writes: a sign, the 309 digits of the
+// widest finite double, the point and the most decimals, and room to spare.
+inline constexpr std::size_t MostNumberCharacters =
+    1 + 309 + 1 + (MostFixedDecimals > MostSignificantDigits ? MostFixedDecimals : MostSignificantDigits) + 8;
+// AppendFixed's characters written at `out`, which has room for
+// MostNumberCharacters; returns their end. For a line of many numbers
+// composed in one buffer.
+char* WriteFixed(char* out, double value, int decimals);
 
 // The same as texts of their own.
 std::string FixedText(double value, int decimals);

@@ -1,53 +1,54 @@
 // The line file: buffered in memory and written out whole line by whole
-// line, so that an abort never leaves half a line in the file.
+// line, or in blocks of whole lines, so that an abort never leaves half a
+// line in the file.
 #include "platform/line_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
-#include "platform/descriptor_write.h"
 #include "platform/files/system_error_text.h"
+#include "platform/files/whole_lines.h"
 #include "platform/program_stop.h"
 
 namespace {
+// Held lines go out once they fill this much: the result file's block.
+constexpr std::size_t HeldBlock = 1 << 16;
+
 struct LineFileState {
   bool open = false;
   int descriptor = -1;
-  std::string buffer;   // written since the last flush
+  std::string buffer;   // written since the last write out
   off_t committed = 0;  // bytes the file holds from completed writes
 };
 LineFileState line;
+bool holdWholeLines = false;
 
 void CloseDescriptor() {
   close(line.descriptor);
   line = LineFileState{};
 }
 
-// Writes `bytes` out; on failure cuts off what part of them got in (where
-// the file allows it), closes the file and returns the system's error number.
-int WriteOut(std::string_view bytes) {
-  const int failure = WriteAllBytes(line.descriptor, bytes);
-  if (failure == 0) {
-    line.committed += static_cast<off_t>(bytes.size());
-    return 0;
-  }
-  if (ftruncate(line.descriptor, line.committed) != 0) {
-    // A device or pipe cannot be cut back; what it took stays taken.
-  }
-  CloseDescriptor();
-  return failure;
-}
-
 // The length of the buffer's whole lines: up to and including its last line feed.
 std::size_t WholeLinesLength() {
   const std::size_t lastLineEnd = line.buffer.rfind('\n');
   return lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1;
+}
+
+// Writes the whole lines of the buffer out; a failure closes the file and stops.
+void SendWholeLines() {
+  const std::size_t length = WholeLinesLength();
+  if (length == 0) return;
+  const std::string_view lines = std::string_view(line.buffer).substr(0, length);
+  if (const int errorNumber = WriteWholeLines(line.descriptor, line.committed, lines, holdWholeLines)) {
+    CloseDescriptor();
+    StopProgram(SystemErrorText(errorNumber));
+  }
+  line.buffer.erase(0, length);
 }
 }  // namespace
 
@@ -69,24 +70,21 @@ void LineFileCreate(const std::string& path) {
   line.descriptor = descriptor;
 }
 
+void LineFileHoldWholeLines(bool hold) { holdWholeLines = hold; }
+
 void LineFileWrite(std::string_view bytes) {
   if (line.open) line.buffer.append(bytes);
 }
 
 void LineFileFlush() {
-  const std::size_t length = line.open ? WholeLinesLength() : 0;
-  if (length == 0) return;
-  if (int errorNumber = WriteOut(std::string_view(line.buffer).substr(0, length))) {
-    StopProgram(SystemErrorText(errorNumber));
-  }
-  line.buffer.erase(0, length);
+  if (!line.open || (holdWholeLines && line.buffer.size() < HeldBlock)) return;
+  SendWholeLines();
 }
 
 void LineFileClose() {
   if (!line.open) return;
-  LineFileFlush();
+  SendWholeLines();
   CloseDescriptor();
 }
 
 bool LineFileIsOpen() { return line.open; }
-

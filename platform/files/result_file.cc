@@ -9,13 +9,12 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 
-#include "platform/descriptor_write.h"
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
+#include "platform/files/whole_lines.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -34,40 +33,11 @@ void CloseDescriptor() {
   result = ResultFileState{};
 }
 
-// The file's length to keep after a failed write of `bytes` (whole lines
-// sent together): the whole lines of them that got in stay, the part of a
-// line after them goes.
-off_t KeptLength(std::string_view bytes) {
-  struct stat status {};
-  if (fstat(result.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return result.committed;
-  const off_t gotIn = status.st_size - result.committed;
-  if (gotIn <= 0) return result.committed;
-  const std::string_view in = bytes.substr(0, std::min(bytes.size(), static_cast<std::size_t>(gotIn)));
-  const std::size_t lastLineEnd = in.rfind('\n');
-  return lastLineEnd == std::string_view::npos ? result.committed
-                                               : result.committed + static_cast<off_t>(lastLineEnd + 1);
-}
-
 // Writes `bytes` out; on failure cuts off the part of a line that got in
 // (where the file allows it), closes the file and returns the system's error
 // number.
 int WriteOut(std::string_view bytes) {
-  // A signal that ends the program in the middle of a write could leave part
-  // of a line in the file; held off, it ends the program right after, once
-  // the file holds whole lines again.
-  sigset_t ending, before;
-  if (guardWrites) {
-    sigemptyset(&ending);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
-    sigprocmask(SIG_BLOCK, &ending, &before);
-  }
-  const int errorNumber = WriteAllBytes(result.descriptor, bytes);
-  if (errorNumber == 0) {
-    result.committed += static_cast<off_t>(bytes.size());
-  } else if (ftruncate(result.descriptor, KeptLength(bytes)) != 0) {
-    // A device or pipe cannot be cut back; what it took stays taken.
-  }
-  if (guardWrites) sigprocmask(SIG_SETMASK, &before, nullptr);
+  const int errorNumber = WriteWholeLines(result.descriptor, result.committed, bytes, guardWrites);
   if (errorNumber != 0) CloseDescriptor();
   return errorNumber;
 }

@@ -1,14 +1,21 @@
-// The pictures' files and the printer stream typeset as a PDF.
+// The pictures' files, a PNG's pixels against cairo's drawing, and the
+// printer stream typeset as a PDF.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "drawing/canvas.h"
 #include "drawing/picture_format.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
@@ -30,6 +37,77 @@ std::string Output(const std::string& command) {
     pclose(pipe);
   }
   return text;
+}
+
+// A PNG file read back by cairo's own reader: its pixels as 0xRRGGBB words,
+// row by row; none for a file it cannot read.
+struct DecodedPng {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
+  std::string_view& rest = *static_cast<std::string_view*>(closure);
+  if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy(rest.begin(), rest.begin() + length, data);
+  rest.remove_prefix(length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The words of pixels as cairo's RGB24 holds them, their unused byte dropped.
+std::vector<std::uint32_t> PixelWords(const unsigned char* data, int width, int height, int stride) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+  }
+  return pixels;
+}
+
+DecodedPng DecodePng(std::string_view file) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadBytes, &file);
+  DecodedPng decoded;
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    decoded.width = cairo_image_surface_get_width(image);
+    decoded.height = cairo_image_surface_get_height(image);
+    decoded.pixels = PixelWords(cairo_image_surface_get_data(image), decoded.width, decoded.height,
+                                cairo_image_surface_get_stride(image));
+  }
+  cairo_surface_destroy(image);
+  return decoded;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Every kind of item, in colours whose channels differ, with text set
+// smooth at its edges, dashes and a quarter-turned text.
+Scene EveryKindOfItem() {
+  Scene scene;
+  scene.width = 240;
+  scene.height = 120;
+  AddBox(scene, 0, 0, 20, 20, {1, 0, 0});
+  AddBox(scene, 20, 0, 20, 20, {0, 1, 0});
+  AddBox(scene, 40, 0, 20, 20, {0, 0, 1});
+  AddBox(scene, 60.3, 2.7, 15.5, 11.2, {0.62, 0.40, 0.05});
+  AddLine(scene, 5, 110, 230, 30, {0.75, 0.10, 0.15}, 1.6);
+  AddLine(scene, 100, 5, 100, 115, {0.20, 0.55, 0.25}, 1.2);
+  scene.items.back().dash = 4;
+  scene.items.back().gap = 3;
+  SceneItem& path = AddPath(scene, {{120, 20}, {200, 30}, {160, 90}}, true);
+  path.filled = path.stroked = true;
+  path.fill = {0.9, 0.95, 0.9};
+  path.stroke = {0.35, 0.35, 0.35};
+  SceneItem& dot = AddCircle(scene, 60, 80, 3.5);
+  dot.filled = dot.stroked = true;
+  dot.fill = {0.3, 0.35, 0.8};
+  dot.stroke = {1, 1, 1};
+  dot.lineWidth = 0.6;
+  AddText(scene, 120, 60, "AHE001  SILTY CLAY  0.8 \xC2\xB5m", 9, {0.1, 0.1, 0.1}, Align::Centre, true);
+  AddTextUpwards(scene, 20, 80, "frequency, %", 10, {0.75, 0.10, 0.15});
+  return scene;
 }
 
 std::string Lines(int count, const std::string& text) {
@@ -62,6 +140,41 @@ TEST(Canvas, TextThatIsNotUtf8LeavesThePictureWhole) {
     AddText(scene, 10, 30, text, 10, {0, 0, 0});
   for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Png, PictureFormat::Pdf})
     EXPECT_FALSE(SceneFile(scene, format).empty()) << PictureFormatWord(format);
+}
+
+// A PNG holds exactly the pixels cairo drew, the same as cairo's own writer
+// gives, in the order red, green, blue; only the compression differs.
+TEST(Canvas, PngHoldsThePixelsCairoDrew) {
+  const Scene scene = EveryKindOfItem();
+  Canvas canvas;
+  CanvasStart(canvas, PictureFormat::Png, scene.width, scene.height);
+  CanvasDrawScene(canvas, scene);
+  const RgbPixels drawn = CanvasPixels(canvas);
+  ASSERT_EQ(drawn.width, 500);  // 240 points at 150 dots an inch
+  ASSERT_EQ(drawn.height, 250);
+  const std::vector<std::uint32_t> pixels = PixelWords(drawn.data, drawn.width, drawn.height, drawn.stride);
+  std::string cairosFile;
+  ASSERT_EQ(cairo_surface_write_to_png_stream(canvas.surface, AppendBytes, &cairosFile), CAIRO_STATUS_SUCCESS);
+  const std::string file = PngFileOf(drawn);
+  CanvasFinish(canvas);
+
+  const DecodedPng ours = DecodePng(file), cairos = DecodePng(cairosFile);
+  ASSERT_EQ(ours.width, drawn.width);
+  ASSERT_EQ(ours.height, drawn.height);
+  EXPECT_TRUE(ours.pixels == pixels) << "the PNG's pixels are not those drawn";
+  EXPECT_TRUE(cairos.pixels == pixels) << "cairo's writer gives other pixels";
+  EXPECT_EQ(ours.pixels[10 * drawn.width + 10], 0xFF0000u);
+  EXPECT_EQ(ours.pixels[10 * drawn.width + 50], 0x00FF00u);
+  EXPECT_EQ(ours.pixels[10 * drawn.width + 90], 0x0000FFu);
+  EXPECT_EQ(ours.pixels[drawn.width * drawn.height - 1], 0xFFFFFFu);
+  EXPECT_TRUE(DecodePng(SceneFile(scene, PictureFormat::Png)).pixels == pixels);
+}
+
+// An image without pixels makes no file.
+TEST(Canvas, NoPngOfNoPixels) {
+  EXPECT_EQ(PngFileOf({}), "");
+  const unsigned char pixel[4] = {};
+  EXPECT_EQ(PngFileOf({pixel, 0, 1, 4}), "");
 }
 
 TEST(PictureFile, ARepeatedNameGetsASuffixAndNothingIsReplaced) {

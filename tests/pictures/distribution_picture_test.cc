@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/scene_svg.h"
 #include "pictures/pass_pictures.h"
 #include "tests/pictures/svg_boxes.h"
 #include "tests/analysis/worked_record.h"
@@ -62,6 +63,18 @@ TEST(DistributionPicture, SvgHoldsABarPerNonZeroValueAtItsHeight) {
   }
   EXPECT_EQ(k, bars.size());
   EXPECT_EQ(k, 8u);  // 9, 10 and 11 phi original; 9 to 13 phi revised
+}
+
+// The file's frame is made into text once for the run: each file is still
+// the text of its whole scene, whatever record came before.
+TEST(DistributionPicture, SvgFileIsTheTextOfTheWholeScene) {
+  const Worked worked;
+  DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+  EXPECT_EQ(DistributionPictureFile(picture, PictureFormat::Svg), SceneSvgFile(DistributionScene(picture)));
+  picture.title = "AHE999    SAND    MEAN_L_E";
+  picture.bars[3].revisedFrequency = 12.5;
+  picture.smallestPhi = 9.5;
+  EXPECT_EQ(DistributionPictureFile(picture, PictureFormat::Svg), SceneSvgFile(DistributionScene(picture)));
 }
 
 TEST(DistributionPicture, PngIsOfTheStatedSize) {

@@ -1,5 +1,6 @@
 // The line file: created or replaced at a path of this system, written out
-// whole line by whole line, and the stops when it cannot be.
+// whole line by whole line or in blocks of whole lines, and the stops when
+// it cannot be.
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,6 +12,42 @@
 
 namespace {
 using LineFile = ScratchDirectory;
+
+// The batch form's file: its lines held until they fill a block.
+class HeldLineFile : public ScratchDirectory {
+ protected:
+  void SetUp() override {
+    ScratchDirectory::SetUp();
+    LineFileHoldWholeLines(true);
+  }
+  void TearDown() override {
+    LineFileHoldWholeLines(false);
+    ScratchDirectory::TearDown();
+  }
+};
+
+// A line of 100 bytes whose number can be read back.
+std::string NumberedLine(int number) {
+  std::string line = "R" + std::to_string(100000 + number) + ",";
+  line.resize(98, 'x');
+  return line + "\r\n";
+}
+
+// A file size limit of `bytes` (its signal ignored, so that the write fails
+// instead) while `action` runs; the stop's message.
+template <typename Action>
+std::string StopMessageUnderSizeLimit(rlim_t bytes, Action action) {
+  rlimit previous;
+  if (getrlimit(RLIMIT_FSIZE, &previous) != 0) return "(no limit)";
+  rlimit limit = previous;
+  limit.rlim_cur = bytes;
+  auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "(no limit)";
+  const std::string message = StopMessage(action);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, previousHandler);
+  return message;
+}
 
 TEST_F(LineFile, HoldsTheWholeLinesFlushedInOrder) {
   WriteWholeFile("STATS.CSV", "an old file that is longer than the new one\r\n");
@@ -100,5 +137,40 @@ TEST_F(LineFile, ALineThatGetsOnlyPartlyInIsTakenBackOut) {
   EXPECT_EQ(message, "File too large");
   EXPECT_FALSE(LineFileIsOpen());
   EXPECT_EQ(ReadWholeFile("STATS.CSV"), "12345\r\n");
+}
+
+// Held, the lines go out only once they fill a block of 64 KB, and then all
+// the whole lines together; an unfinished line waits; the close writes the rest.
+TEST_F(HeldLineFile, GoOutInBlocksOfWholeLines) {
+  LineFileCreate("STATS.CSV");
+  int written = 0;
+  std::size_t firstSize = 0;
+  while (firstSize == 0 && written < 1000) {
+    LineFileWrite(NumberedLine(++written));
+    LineFileFlush();
+    firstSize = ReadWholeFile("STATS.CSV").size();
+  }
+  EXPECT_EQ(written, 656);  // the first line that takes the lines held past 65,536 bytes
+  EXPECT_EQ(firstSize, 65600u);
+  LineFileWrite(NumberedLine(++written));
+  LineFileWrite("R1");
+  LineFileFlush();
+  EXPECT_EQ(ReadWholeFile("STATS.CSV").size(), 65600u);
+  LineFileClose();
+  const std::string file = ReadWholeFile("STATS.CSV");
+  ASSERT_EQ(file.size(), 65700u);
+  for (int k = 1; k <= written; ++k) EXPECT_EQ(file.substr((k - 1) * 100, 100), NumberedLine(k)) << k;
+}
+
+// A file size limit in the middle of a block: the whole lines that got in
+// stay, the part of a line after them goes.
+TEST_F(HeldLineFile, AFailedBlockKeepsTheWholeLinesThatGotIn) {
+  LineFileCreate("STATS.CSV");
+  std::string lines;
+  for (int k = 1; k <= 700; ++k) lines += NumberedLine(k);
+  LineFileWrite(lines);
+  EXPECT_EQ(StopMessageUnderSizeLimit(1050, [] { LineFileFlush(); }), "File too large");
+  EXPECT_FALSE(LineFileIsOpen());
+  EXPECT_EQ(ReadWholeFile("STATS.CSV"), lines.substr(0, 1000));
 }
 }  // namespace

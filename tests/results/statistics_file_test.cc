@@ -284,6 +284,33 @@ TEST(StatisticsLine, FourDecimals) {
   EXPECT_EQ(FourDecimals(-DBL_MAX).size(), 1u + 309 + 5);
 }
 
+// A line whose every number is the widest a double can be written (309
+// digits before the point) is whole: each field written in full, in its place.
+TEST(StatisticsLine, EveryNumberAtItsWidest) {
+  RecordAnalysis analysis = AnalysisOf(CurveOf({5, 15, 30, 25, 15, 6, 3, 1}));
+  GraphicStatistics& graphic = analysis.graphic;
+  for (std::optional<double>& phi : graphic.phi) phi = -DBL_MAX;
+  for (std::optional<double>* value : {&graphic.d10, &graphic.d25, &graphic.d50, &graphic.d75, &graphic.d90,
+                                       &graphic.d90OverD10, &graphic.d90LessD10, &graphic.d75OverD25,
+                                       &graphic.d75LessD25, &graphic.mean, &graphic.sorting, &graphic.skewness,
+                                       &graphic.kurtosis})
+    *value = -DBL_MAX;
+  analysis.statistics.mean = analysis.statistics.standardDeviation = analysis.statistics.skewness =
+      analysis.statistics.kurtosis = DBL_MAX;
+  for (MomentMeasures* form : {&analysis.usual.arithmetic, &analysis.usual.geometric, &analysis.usual.logarithmic})
+    form->mean = form->sorting = form->skewness = form->kurtosis = -DBL_MAX;
+  const std::vector<std::string> fields = FieldsOf(LineOf(RecordOf("AHE008"), analysis));
+  ASSERT_EQ(fields.size(), static_cast<std::size_t>(Commas + 1));
+  const std::vector<std::string> titles = FieldsOf(Header);
+  for (std::size_t k = 2; k < fields.size(); ++k) {
+    const bool percent = k == GravelColumn || k == SandColumn || k == MudColumn;
+    const bool term = k == GroupColumn || (k >= 18 && k <= 21);
+    if (percent || term) continue;
+    EXPECT_EQ(fields[k], FourDecimals(k >= 22 && k <= 25 ? DBL_MAX : -DBL_MAX)) << titles[k];
+  }
+  EXPECT_EQ(fields[GroupColumn], "sand");
+}
+
 // The four decimals against printf's "%.4f" with its "-0.0000" written
 // without the sign, over the values a line holds: phi sizes and measures,
 // diameters in microns, ten-thousandths a hair off their decimal, exact ties

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -443,6 +444,33 @@ TEST(BatchSession, FullDiskLeavesWholeLines) {
   EXPECT_LT(lines.size(), 400u);
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_TRUE(lines[i].starts_with("R" + std::to_string(10001 + i) + ",")) << lines[i];
+}
+
+// The statistics file's lines are held in blocks too: under a file-size
+// limit it keeps its header and the whole lines that got in, in order.
+TEST(BatchSession, FullDiskLeavesWholeStatisticsLines) {
+  ScratchDirectory scratch;
+  std::string records;
+  for (int i = 1; i <= 400; ++i) records += Record("R" + std::to_string(10000 + i));
+  WriteWholeFile(scratch / "S.PG", records);
+  SessionRun run;
+  run.program = "/bin/sh";
+  run.arguments = {"-c", "ulimit -f 16 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
+                   "--diameter", "0.8", "--statistics", "ST.CSV", "S.PG"};
+  run.directory = scratch.path;
+  const SessionOutcome outcome = RunSession(run);
+  EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
+  EXPECT_NE(outcome.errors.find("grainsize: S.PG: File too large\n"), std::string::npos) << outcome.errors;
+  const std::string bytes = ReadWholeFile(scratch / "ST.CSV");
+  EXPECT_TRUE(bytes.ends_with("\r\n")) << "the statistics file ends inside a line";
+  const std::vector<std::string> lines = CrLfLines(bytes);
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_LT(lines.size(), 401u);
+  EXPECT_TRUE(lines[0].starts_with("Lab Number,Method,")) << lines[0];
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with("R" + std::to_string(10000 + i) + ",MEAN_L_E,")) << lines[i];
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 47) << lines[i];
+  }
 }
 
 // The progress line: never on standard error that is a file; on a terminal

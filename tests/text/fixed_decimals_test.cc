@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,23 @@ TEST(FixedDecimals, AppendsAndTakesCountsInRange) {
   EXPECT_EQ(FixedText(1.0 / 3, 40), FixedText(1.0 / 3, MostFixedDecimals));
   EXPECT_EQ(GeneralText(1.0 / 3, 0), "0.3");
   EXPECT_EQ(GeneralText(1.0 / 3, 40), GeneralText(1.0 / 3, MostSignificantDigits));
+}
+
+// Written into a buffer of exactly its room, the widest texts fit, and the
+// end returned lets the next number follow.
+TEST(FixedDecimals, WrittenIntoItsRoom) {
+  for (const double value : {-DBL_MAX, DBL_MAX, -0x1p64, -1e20, -DBL_TRUE_MIN, -0.0, -HUGE_VAL, double(NAN)}) {
+    for (const int decimals : {0, 4, MostFixedDecimals}) {
+      std::vector<char> room(MostNumberCharacters);  // on the heap, so that the sanitizer sees past its end
+      char* const end = WriteFixed(room.data(), value, decimals);
+      EXPECT_EQ(std::string(room.data(), end), FixedText(value, decimals)) << value << " at " << decimals;
+    }
+  }
+  char line[2 * MostNumberCharacters];
+  char* at = WriteFixed(line, 2.5, 1);
+  *at++ = ',';
+  at = WriteFixed(at, -0.125, 2);
+  EXPECT_EQ(std::string(line, at), "2.5,-0.12");
 }
 
 TEST(FixedDecimals, AgreesWithPrintfOnRandomDoubles) {
