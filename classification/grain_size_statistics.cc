@@ -23,14 +23,34 @@ double Median(const WorkingCurve& curve) { return PhiPercentile(curve, 50).value
 double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 }  // namespace
 
+namespace {
+// The running sum reaches `percent` first in class i, where it is `cum`:
+// the one interpolation of every percentile, the median's included.
+double PointInClass(const WorkingCurve& curve, int i, double cum, double percent) {
+  const double h = curve.step;
+  return (i - 1) * h + curve.start - (cum - percent) * h / curve.values[i] + 0.5 * h;
+}
+}  // namespace
+
+void PhiPercentiles(const WorkingCurve& curve, const double* percents, int count, std::optional<double>* phi) {
+  const double* v = curve.values;
+  const int n = PointCount(curve);
+  double cum = 0;
+  int k = 0;
+  for (int i = 1; i <= n && k < count; ++i) {
+    cum = cum + v[i];
+    for (; k < count && cum - percents[k] >= 0; ++k) phi[k] = PointInClass(curve, i, cum, percents[k]);
+  }
+  for (; k < count; ++k) phi[k] = std::nullopt;
+}
+
 std::optional<double> PhiPercentile(const WorkingCurve& curve, double percent) {
   const double* v = curve.values;
-  const double h = curve.step;
   const int n = PointCount(curve);
   double cum = 0;
   for (int i = 1; i <= n; ++i) {
     cum = cum + v[i];
-    if (cum - percent >= 0) return (i - 1) * h + curve.start - (cum - percent) * h / v[i] + 0.5 * h;
+    if (cum - percent >= 0) return PointInClass(curve, i, cum, percent);
   }
   return std::nullopt;
 }

@@ -30,6 +30,10 @@ struct ModeList {
 // where it does, moved back by the share of that class beyond the point.
 // None when the running sum never reaches it. The median is the 50 % point.
 std::optional<double> PhiPercentile(const WorkingCurve& curve, double percent);
+// The same for `count` percents in rising order, in one pass over the
+// classes: phi[k] the point of percents[k], the same number PhiPercentile
+// gives for it.
+void PhiPercentiles(const WorkingCurve& curve, const double* percents, int count, std::optional<double>* phi);
 
 // A class rising strictly above the one before, falling strictly to the one
 // after and holding more than 5 h percent, from the coarsest class on.

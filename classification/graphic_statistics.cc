@@ -3,6 +3,7 @@
 // percentiles that were not measured.
 #include "classification/graphic_statistics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -65,14 +66,14 @@ Value Spread(Value larger, Value smaller) {
   return Finite(*larger - *smaller);
 }
 
-// The phi of a percentile and whether it was measured. The running sum
-// after class 1 is its own percent, so the point lies inside the open class,
-// coarser than its finer edge, exactly when that class holds more than the
-// percent; a class 1 that holds just the percent puts the point on the edge.
-PercentileState PercentileOf(const WorkingCurve& curve, double percent, Value& phi) {
+// Whether a percentile found at `found` (PhiPercentile's point) was
+// measured, and its phi if it was. The running sum after class 1 is its own
+// percent, so the point lies inside the open class, coarser than its finer
+// edge, exactly when that class holds more than the percent; a class 1 that
+// holds just the percent puts the point on the edge.
+PercentileState StateOf(const WorkingCurve& curve, double percent, const Value& found, Value& phi) {
   phi = std::nullopt;
   if (curve.count >= 1 && curve.values[1] > percent) return PercentileState::InOpenClass;
-  const Value found = PhiPercentile(curve, percent);
   if (!found) return PercentileState::NeverReached;
   phi = Finite(*found);
   return phi ? PercentileState::Measured : PercentileState::NotFinite;
@@ -124,8 +125,10 @@ const char* TermOf(const TermTable& table, double value) {
 
 GraphicStatistics ComputeGraphicStatistics(const WorkingCurve& curve) {
   GraphicStatistics graphic;
+  Value found[GraphicPercentCount];
+  PhiPercentiles(curve, GraphicPercents, GraphicPercentCount, found);
   for (int k = 0; k < GraphicPercentCount; ++k) {
-    graphic.state[k] = PercentileOf(curve, GraphicPercents[k], graphic.phi[k]);
+    graphic.state[k] = StateOf(curve, GraphicPercents[k], found[k], graphic.phi[k]);
   }
   const Value* phi = graphic.phi;
   const Percentiles p = {phi[0], phi[1], phi[2], phi[3], phi[4], phi[5], phi[6], phi[7], phi[8]};
@@ -169,6 +172,10 @@ constexpr UnmeasuredReason UnmeasuredReasons[] = {
 
 std::string UnmeasuredPercentilesWarning(const GraphicStatistics& graphic) {
   std::string warning;
+  // The usual record: every percentile measured, and nothing to say.
+  if (std::all_of(std::begin(graphic.state), std::end(graphic.state),
+                  [](PercentileState state) { return state == PercentileState::Measured; }))
+    return warning;
   for (const UnmeasuredReason& reason : UnmeasuredReasons) {
     std::string names;
     int count = 0;

@@ -68,9 +68,16 @@ UsualMoments ComputeUsualMoments(const WorkingCurve& curve) {
   double total = 0, phiSum = 0, sizeSum = 0;
   int classesHolding = 0;
   // The size halves from class to class of whole phi: one power of two for
-  // the first class and one for the step, then a product per class.
-  double size = 1000 * std::exp2(-curve.start);
-  const double sizeStep = std::exp2(-h);
+  // the first class and one for the step, then a product per class. Every
+  // revised curve has the same start and step, so the two powers are kept.
+  thread_local double lastStart = 0, lastStep = 0, firstSize = 1000, sizeStep = 1;
+  if (curve.start != lastStart || h != lastStep) {
+    lastStart = curve.start;
+    lastStep = h;
+    firstSize = 1000 * std::exp2(-curve.start);
+    sizeStep = std::exp2(-h);
+  }
+  double size = firstSize;
   for (int i = 1; i <= n; ++i) {
     micrometres[i] = size;
     size = size * sizeStep;

@@ -88,6 +88,37 @@ TEST(GraphicStatistics, FiftyPercentPointIsTheMedianBitForBit) {
   EXPECT_FALSE(PhiPercentile(CurveFrom(6, {20, 20}), 50));
 }
 
+// The one pass over the classes for many percents gives each the number
+// the one-percent search gives it, bit for bit, also on curves whose
+// running sum falls back (a negative class) or never reaches the top ones.
+TEST(GraphicStatistics, ThePercentilesInOnePassAreThoseFoundOneByOne) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  const auto uniform = [&] {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return static_cast<double>((state * 0x2545F4914F6CDD1DULL) >> 11) * 0x1.0p-53;
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    WorkingCurve curve = CurveFrom(1, {}, 1, -5.5);
+    double left = 100 + (trial % 7 == 0 ? -20 : 0);
+    for (int i = 1; i <= 20 && left > 0; ++i) {
+      const double value = trial % 11 == 0 && i == 4 ? -3 : std::fmin(left, uniform() * 40);
+      curve.values[i] = value;
+      left -= value;
+    }
+    std::optional<double> together[GraphicPercentCount];
+    PhiPercentiles(curve, GraphicPercents, GraphicPercentCount, together);
+    for (int k = 0; k < GraphicPercentCount; ++k) {
+      const std::optional<double> alone = PhiPercentile(curve, GraphicPercents[k]);
+      ASSERT_EQ(together[k].has_value(), alone.has_value()) << trial << " " << k;
+      if (alone) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*together[k]), std::bit_cast<std::uint64_t>(*alone)) << trial;
+      }
+    }
+  }
+}
+
 // Mirror images about the middle class: no skewness, and the mean at the
 // middle class's midpoint.
 TEST(GraphicStatistics, CurveSymmetricAboutItsMiddleClassHasNoSkewness) {
