@@ -87,7 +87,7 @@ void WholeRecords(benchmark::State& state, bool statistics) {
       WriteResultHeader();
       const SearchResult first = SearchLabNumber("", true);
       state.ResumeTiming();
-      if (!RunRecords(run, pass, first.firstField, first.line, DialogueHooks)) std::abort();
+      if (!RunRecords(run, pass, first.firstField, RecordFoundAt(first.place), DialogueHooks)) std::abort();
       state.PauseTiming();
       if (LineFileIsOpen()) LineFileClose();
       state.ResumeTiming();
