@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
-// Creates (or replaces) the file at `path`, closing one still open first.
+// Creates (or replaces) the file at `path`, closing one still open first. A
+// regular file is locked (platform/output_files.h) before it is cut, and
+// one another run holds stops the program with "File is in use by another
+// run", the file as it was; a device or a FIFO is written in place. A
+// failed write later stops naming the file (StopAtFailedFile).
 void LineFileCreate(const std::string& path);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);

@@ -10,6 +10,19 @@
 // even when standard error is the screen's terminal; outside one the message
 // goes there only when standard error is not the screen's terminal.
 [[noreturn]] void StopProgram(std::string_view message, int status = 1);
+// A failure of one output file: stops as StopProgram(message, status) does,
+// and a front end's stop line that names where a failure came from names
+// `fileName` ("M_S.PG: Disk full") rather than the sample file in hand; an
+// empty `fileName` when the message names the file itself ("Report P: Disk
+// full").
+[[noreturn]] void StopAtFailedFile(std::string_view fileName, std::string_view message, int status = 1);
+// The output file of the stop in hand: `failed` once StopAtFailedFile is
+// called, with the file's name as given to it.
+struct FailedFile {
+  bool failed = false;
+  std::string name;
+};
+const FailedFile& StoppedFile();
 // The same stop after the screen has shown the message in a report of its
 // own (the misplaced end marker's): only standard error gets it; status 1.
 [[noreturn]] void StopProgramAfterReport(std::string_view message);

@@ -23,9 +23,17 @@ void ReportPartMove(ReportPart& from, ReportPart& to);
 void ReportPartClose(ReportPart& part);
 // Writes the page at `pagePath` (replacing a file of that name) as `head`,
 // what `body` holds (which stays in it), and `tail`. The page is written under
-// a temporary name beside it and renamed, so that a failure leaves the page
-// before it, if any, as it was.
+// a temporary name beside it, ".PAGE.grainsize-PID-XXXXXX", locked, and
+// renamed, so that a failure leaves the page before it, if any, as it was.
+// The name is taken only as ReportPageHold allows (else the program stops
+// with "Report PATH: " and the reason), and the new page is held in its turn.
 void ReportPageWrite(const std::string& pagePath, std::string_view head, ReportPart& body, std::string_view tail);
+// Takes and holds the lock of a page already at `pagePath`, so that no other
+// run writes or reads it while this one may replace it. "" when it is held
+// or there is none, else the reason: "Not a regular file" for a device or a
+// FIFO (which is never renamed over), "Is a directory", "File is in use by
+// another run".
+std::string ReportPageHold(const std::string& pagePath);
 // "" when a page can be written at `pagePath` (its directory exists and can
-// be written in), else the reason it cannot.
+// be written in), else the reason it cannot ("Path not found", ...).
 std::string ReportPathProblem(const std::string& pagePath);

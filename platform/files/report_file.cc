@@ -1,8 +1,9 @@
 // The report page's parts and the page: temporary files beside the page,
-// joined into it at the end.
+// joined into it at the end, the page renamed into place under its lock.
 #include "platform/report_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/descriptor_write.h"
 #include "platform/files/system_error_text.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -24,16 +26,29 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-[[noreturn]] void StopFor(const std::string& pagePath, int errorNumber) {
-  StopProgram("Report " + pagePath + ": " + SystemErrorText(errorNumber));
+[[noreturn]] void StopFor(const std::string& pagePath, const std::string& reason) {
+  StopAtFailedFile("", "Report " + pagePath + ": " + reason);
 }
 
-// A new file beside the page, open for reading and writing; its name, left
-// in `name`, is the caller's to remove.
+[[noreturn]] void StopFor(const std::string& pagePath, int errorNumber) {
+  StopFor(pagePath, SystemErrorText(errorNumber));
+}
+
+std::string LastNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A new file beside the page, open for reading and writing and locked, so
+// that no other run takes it for one of its files; its name, left in
+// `name`, is the caller's to remove. The name tells what it is and which
+// run made it, ".PAGE.grainsize-PID-XXXXXX", for a user to remove after a
+// run that was killed outright (SIGKILL): a temporary whose process is gone.
 int NewFileBeside(const std::string& pagePath, std::string& name) {
-  name = DirectoryOf(pagePath) + "/.grainsize-report-XXXXXX";
-  const int descriptor = mkstemp(name.data());
+  name = DirectoryOf(pagePath) + "/." + LastNameOf(pagePath) + ".grainsize-" + std::to_string(getpid()) + "-XXXXXX";
+  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) StopFor(pagePath, errno);
+  flock(descriptor, LOCK_EX | LOCK_NB);
   return descriptor;
 }
 
@@ -96,19 +111,32 @@ void ReportPageWrite(const std::string& pagePath, std::string_view head, ReportP
   const mode_t mask = umask(0);
   umask(mask);
   if (failure == 0 && fchmod(descriptor, 0666 & ~mask) != 0) failure = errno;
-  if (close(descriptor) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && rename(name.c_str(), pagePath.c_str()) != 0) failure = errno;
-  if (failure != 0) {
+  std::string reason = failure != 0 ? SystemErrorText(failure) : ReportPageHold(pagePath);
+  if (reason.empty() && rename(name.c_str(), pagePath.c_str()) != 0) reason = SystemErrorText(errno);
+  if (reason.empty()) {
+    // The new page is held as the old one was, to the run's end.
+    HoldOutputFile(descriptor);
+    LetGoOfUnnamedFiles();
+  } else {
     unlink(name.c_str());
-    StopFor(pagePath, failure);
   }
+  close(descriptor);
+  if (!reason.empty()) StopFor(pagePath, reason);
+}
+
+std::string ReportPageHold(const std::string& pagePath) {
+  struct stat status {};
+  if (stat(pagePath.c_str(), &status) != 0) return "";
+  if (S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);
+  if (!S_ISREG(status.st_mode)) return NotARegularFileText;
+  return HoldExistingOutput(pagePath);
 }
 
 std::string ReportPathProblem(const std::string& pagePath) {
   if (pagePath.empty() || pagePath.back() == '/') return "not a file name";
   const std::string directory = DirectoryOf(pagePath);
   struct stat status {};
-  if (stat(directory.c_str(), &status) != 0) return SystemErrorText(errno);
+  if (stat(directory.c_str(), &status) != 0) return errno == ENOENT ? PathNotFoundText : SystemErrorText(errno);
   if (!S_ISDIR(status.st_mode)) return SystemErrorText(ENOTDIR);
   if (access(directory.c_str(), W_OK | X_OK) != 0) return SystemErrorText(errno);
   if (stat(pagePath.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/descriptor_write.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -35,6 +36,8 @@ std::string CannotRunText(int error) {
   return std::string("cannot run ") + CommandProgram() + " (" + std::strerror(error) + ")";
 }
 
+std::string FailureText(const std::string& reason) { return "Printer " + PrinterName() + ": " + reason; }
+
 // Forgets the job before reporting, so that the program stop, which ends the
 // print job too, finds nothing left to do.
 [[noreturn]] void PrinterFailed(const std::string& reason) {
@@ -46,7 +49,7 @@ std::string CannotRunText(int error) {
     }
   }
   printCommand = -1;
-  StopProgram("Printer " + PrinterName() + ": " + reason, 1);
+  StopAtFailedFile("", FailureText(reason), 1);
 }
 
 // Starts the command with a pipe to its standard input. An exec failure is
@@ -101,14 +104,27 @@ void StartCommand() {
   }
 }
 
+// The printer's file opened for appending under the run's lock
+// (platform/output_files.h), made empty when it does not exist; -1 and the
+// reason when it cannot be.
+int OpenFile(std::string& error) {
+  const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  return LockOutput(fd, error) ? fd : -1;
+}
+
 void Open() {
   if (IsCommand()) {
     StartCommand();
     return;
   }
   signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
-  printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (printerFd < 0) PrinterFailed(std::strerror(errno));
+  std::string error;
+  printerFd = OpenFile(error);
+  if (printerFd < 0) PrinterFailed(error);
 }
 
 // Whether `program` is found as exec finds it: a name with a "/" as it
@@ -170,14 +186,23 @@ void Send(std::string_view bytes) {
 
 void PrinterSetDestination(const std::string& newDestination) { destination = newDestination; }
 
-void PrinterCheck() {
+std::string PrinterProblem() {
   if (IsCommand()) {
-    if (const int error = FindProgram(CommandProgram())) PrinterFailed(CannotRunText(error));
-    return;
+    if (const int error = FindProgram(CommandProgram())) return FailureText(CannotRunText(error));
+    return "";
   }
-  const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) PrinterFailed(std::strerror(errno));
+  // The file is held from here to the run's end, so that no other run
+  // writes or reads it in the meantime.
+  std::string error;
+  const int fd = OpenFile(error);
+  if (fd < 0) return FailureText(error);
+  HoldOutputFile(fd);
   close(fd);
+  return "";
+}
+
+void PrinterCheck() {
+  if (const std::string problem = PrinterProblem(); !problem.empty()) StopProgram(problem, 1);
 }
 
 std::string PrinterFile() { return IsCommand() ? "" : destination; }

@@ -23,6 +23,7 @@ int depth = 0;
 HeldOutput held{};
 RunToEnd runInHand{};
 std::string stopMessage;  // the stop's message for the run's files
+FailedFile failedFile;    // the first stop's output file, if it was about one
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -94,6 +95,13 @@ void StopProgram(std::string_view message, int status) {
   SayStopOnStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
+
+void StopAtFailedFile(std::string_view fileName, std::string_view message, int status) {
+  if (!failedFile.failed && stopMessage.empty()) failedFile = {true, std::string(fileName)};
+  StopProgram(message, status);
+}
+
+const FailedFile& StoppedFile() { return failedFile; }
 
 void StopProgramAfterReport(std::string_view message) {
   if (stopMessage.empty()) stopMessage = message;

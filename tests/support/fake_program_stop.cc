@@ -36,6 +36,18 @@ void StopProgram(std::string_view message, int status) {
   throw ProgramStopped{status, std::string(message), PlaceOf(message)};
 }
 
+namespace {
+FailedFile failedFile;
+}  // namespace
+
+// A test sees the file of the last such stop.
+void StopAtFailedFile(std::string_view fileName, std::string_view message, int status) {
+  failedFile = {true, std::string(fileName)};
+  StopProgram(message, status);
+}
+
+const FailedFile& StoppedFile() { return failedFile; }
+
 void StopProgramAfterReport(std::string_view message) { throw ProgramStopped{1, std::string(message), PlaceOf(message)}; }
 
 void EndProgram(int status) { throw ProgramStopped{status, "", ""}; }
