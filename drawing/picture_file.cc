@@ -25,7 +25,7 @@ bool IsKept(char c) {
 }
 
 [[noreturn]] void PictureFailed(const std::string& path, int error) {
-  StopAtFailedFile("", "Picture " + path + ": " + std::strerror(error), 1);
+  StopProgramAt("", "Picture " + path + ": " + std::strerror(error), 1);
 }
 
 // Writes the bytes to an open file and closes it; a failure removes the file

@@ -4,6 +4,7 @@
 #include "pass/pass_runner.h"
 
 #include "pictures/distribution_picture.h"
+#include "platform/ending_signals.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
 #include "samples/record_reader.h"
@@ -90,6 +91,8 @@ bool RunRecords(Run& run, const PassContext& pass, std::string firstField, long 
       }
     }
     if (hooks.recordDone) hooks.recordDone(run, pass, analysis);
+    // A run that catches the ending signals stops between records.
+    StopIfASignalCame();
     run.record.labNumber.clear();
     const NextRecord next = ReadNextFirstField(firstField, &run.record.line);
     if (next == NextRecord::EndOfFile) return true;

@@ -10,7 +10,7 @@
 // regular file is locked (platform/output_files.h) before it is cut, and
 // one another run holds stops the program with "File is in use by another
 // run", the file as it was; a device or a FIFO is written in place. A
-// failed write later stops naming the file (StopAtFailedFile).
+// failed write later stops naming the file (StopProgramAt).
 void LineFileCreate(const std::string& path);
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);

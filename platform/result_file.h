@@ -27,7 +27,7 @@ void ResultFileUseStandardOutput();
 // Writes the bytes into the file now; with no file open they are dropped.
 // A failed write cuts the file back to what the previous sends put there,
 // closes it, and then stops the program ("Disk full" for a full disk), the
-// stop naming the file (StopAtFailedFile).
+// stop naming the file (StopProgramAt).
 void ResultFileSend(std::string_view bytes);
 // Closes the file. Nothing is written at the close: what the output layer
 // still holds is an unfinished line, which is dropped.

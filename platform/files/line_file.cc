@@ -83,7 +83,7 @@ void LineFileFlush() {
   if (length == 0) return;
   const std::string path = line.path;
   if (int errorNumber = WriteOut(std::string_view(line.buffer).substr(0, length))) {
-    StopAtFailedFile(path, SystemErrorText(errorNumber));
+    StopProgramAt(path, SystemErrorText(errorNumber));
   }
   line.buffer.erase(0, length);
 }

@@ -27,7 +27,7 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 [[noreturn]] void StopFor(const std::string& pagePath, const std::string& reason) {
-  StopAtFailedFile("", "Report " + pagePath + ": " + reason);
+  StopProgramAt("", "Report " + pagePath + ": " + reason);
 }
 
 [[noreturn]] void StopFor(const std::string& pagePath, int errorNumber) {

@@ -112,12 +112,13 @@ void ResultFileUseStandardOutput() {
   result.open = true;
   result.descriptor = STDOUT_FILENO;
   result.standardOutput = true;
+  result.path = "standard output";
 }
 
 void ResultFileSend(std::string_view bytes) {
   if (!result.open || bytes.empty()) return;
   const std::string path = result.path;
-  if (int errorNumber = WriteOut(bytes)) StopAtFailedFile(path, SystemErrorText(errorNumber));
+  if (int errorNumber = WriteOut(bytes)) StopProgramAt(path, SystemErrorText(errorNumber));
 }
 
 void ResultFileClose() {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/descriptor_write.h"
+#include "platform/ending_signals.h"
 #include "platform/output_files.h"
 #include "platform/program_stop.h"
 
@@ -49,7 +50,7 @@ std::string FailureText(const std::string& reason) { return "Printer " + Printer
     }
   }
   printCommand = -1;
-  StopAtFailedFile("", FailureText(reason), 1);
+  StopProgramAt("", FailureText(reason), 1);
 }
 
 // Starts the command with a pipe to its standard input. An exec failure is
@@ -80,6 +81,11 @@ void StartCommand() {
     // to standard error.
     dup2(STDERR_FILENO, STDOUT_FILENO);
     signal(SIGPIPE, SIG_DFL);
+    // A run that ends at a signal ends the job itself, with what it printed.
+    if (EndingSignalsAreCaught()) {
+      signal(SIGINT, SIG_IGN);
+      signal(SIGHUP, SIG_IGN);
+    }
     if (destination.empty()) {
       execlp("lp", "lp", "-s", static_cast<char*>(nullptr));
     } else {
