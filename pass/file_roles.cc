@@ -32,33 +32,41 @@ constexpr int RoleCount = static_cast<int>(sizeof RoleRows / sizeof RoleRows[0])
 
 const RoleRow& RowOf(FileRole role) { return RoleRows[static_cast<int>(role)]; }
 
-// Whether two different roles may be one file of the kind `kind`.
-bool MayShare(FileRole a, FileRole b, FileKind kind) {
-  if (RowOf(a).writes == Writes::Nothing && RowOf(b).writes == Writes::Nothing) return true;
-  return kind == FileKind::Stream && RowOf(a).writes == Writes::Stream && RowOf(b).writes == Writes::Stream;
+// Whether two files in different roles, or one written already and one
+// not, may be one file of the kind `kind`.
+bool MayShare(const FileOfRun& a, const FileOfRun& b, FileKind kind) {
+  const Writes aWrites = a.written ? Writes::Nothing : RowOf(a.role).writes;
+  const Writes bWrites = b.written ? Writes::Nothing : RowOf(b.role).writes;
+  if (aWrites == Writes::Nothing && bWrites == Writes::Nothing) return true;
+  return kind == FileKind::Stream && aWrites == Writes::Stream && bWrites == Writes::Stream;
 }
 
-// The first file of each role seen on one file.
+// The first file of each role seen on one file, written already or not.
 struct RolesOnFile {
-  int first[RoleCount];
+  int first[RoleCount][2];
   RolesOnFile() {
-    for (int& index : first) index = -1;
+    for (auto& role : first) role[0] = role[1] = -1;
   }
 };
 
-// The earliest file on `seen` that a file in `role` may not share it with, or -1.
-int EarliestConflict(const RolesOnFile& seen, FileRole role, FileKind kind) {
+// The earliest file on `seen` that `file` may not share it with, or -1.
+int EarliestConflict(const std::vector<FileOfRun>& files, const RolesOnFile& seen, const FileOfRun& file,
+                     FileKind kind) {
   int earliest = -1;
   for (int r = 0; r < RoleCount; ++r) {
-    const int index = seen.first[r];
-    if (index < 0 || r == static_cast<int>(role) || MayShare(static_cast<FileRole>(r), role, kind)) continue;
-    if (earliest < 0 || index < earliest) earliest = index;
+    for (const int index : seen.first[r]) {
+      if (index < 0) continue;
+      const FileOfRun& other = files[static_cast<std::size_t>(index)];
+      if (other.role == file.role || MayShare(other, file, kind)) continue;
+      if (earliest < 0 || index < earliest) earliest = index;
+    }
   }
   return earliest;
 }
 
 RoleRefusal PairRefusal(const FileOfRun& a, const FileOfRun& b) {
-  const bool aActs = static_cast<int>(a.role) >= static_cast<int>(b.role);
+  // The file not yet written acts; of two that are not, the later role.
+  const bool aActs = a.written != b.written ? !a.written : static_cast<int>(a.role) >= static_cast<int>(b.role);
   const FileOfRun& acting = aActs ? a : b;
   const FileOfRun& other = aActs ? b : a;
   return {true, acting.role, other.role, RoleRefusalText(acting, other)};
@@ -87,8 +95,9 @@ RoleRefusal CheckFileRoles(const std::vector<FileOfRun>& files) {
     if (RowOf(file.role).writes == Writes::Whole && identity.kind == FileKind::Stream)
       return {true, file.role, file.role, NotARegularFileRefusalText(file)};
     RolesOnFile& seen = identity.kind == FileKind::Unknown ? byPath[file.path] : byIdentity[identity];
-    if (const int i = EarliestConflict(seen, file.role, identity.kind); i >= 0) return PairRefusal(files[i], file);
-    int& first = seen.first[static_cast<int>(file.role)];
+    if (const int i = EarliestConflict(files, seen, file, identity.kind); i >= 0)
+      return PairRefusal(files[static_cast<std::size_t>(i)], file);
+    int& first = seen.first[static_cast<int>(file.role)][file.written ? 1 : 0];
     if (first < 0) first = static_cast<int>(j);
   }
   return {};

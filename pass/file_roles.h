@@ -16,6 +16,9 @@ struct FileOfRun {
   FileRole role = FileRole::SampleFile;
   std::string path;  // a path of this system (relative to the working directory, or absolute)
   std::string name;  // as the user gave it (a DOS name in the dialogue)
+  // Written already by the run (an earlier pass's output, a picture): it may
+  // be read, and is never the one that would destroy the other.
+  bool written = false;
 };
 
 // A pair of the run's files that are one file, or a file that cannot take
@@ -34,7 +37,8 @@ struct RoleRefusal {
 // of a chain of symlinks, so a dangling symlink and its target are one.
 // Two files in one role may be one file: a sample file named twice is read
 // twice, and its result file beside it written again. A sample file may be
-// a picture (it is only read). The stream outputs (the printer's file, the
+// a file the run has written already (an earlier pass's output, a picture:
+// it is only read), and a file written already is never the one that acts. The stream outputs (the printer's file, the
 // statistics and result files) may share a device or a FIFO, which they
 // write in place. The page and a PDF print job, which are written whole and
 // replace their file, are refused alone on a device or a FIFO.
