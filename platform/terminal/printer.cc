@@ -23,6 +23,9 @@
 namespace {
 std::string destination;  // as given; empty is `lp`
 int printerFd = -1;
+// A file destination stays open from its first job to the program's end:
+// its jobs are only bytes appended, and a FIFO's reader sees one stream.
+int fileFd = -1;
 pid_t printCommand = -1;  // the command reading the job, when there is one
 
 std::string PrinterName() { return destination.empty() ? "lp" : destination; }
@@ -43,6 +46,7 @@ std::string FailureText(const std::string& reason) { return "Printer " + Printer
 // print job too, finds nothing left to do.
 [[noreturn]] void PrinterFailed(const std::string& reason) {
   if (printerFd >= 0) close(printerFd);
+  if (printerFd == fileFd) fileFd = -1;
   printerFd = -1;
   if (printCommand > 0) {
     int status;
@@ -129,8 +133,9 @@ void Open() {
   }
   signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
   std::string error;
-  printerFd = OpenFile(error);
-  if (printerFd < 0) PrinterFailed(error);
+  if (fileFd < 0) fileFd = OpenFile(error);
+  if (fileFd < 0) PrinterFailed(error);
+  printerFd = fileFd;
 }
 
 // Whether `program` is found as exec finds it: a name with a "/" as it
@@ -178,7 +183,7 @@ void WaitForCommand() {
 }
 void Send(std::string_view bytes) {
   const int failure = WriteAllBytes(printerFd, bytes);
-  if (failure == EPIPE) {
+  if (failure == EPIPE && IsCommand()) {
     // The command has gone: its exit status says more than the broken pipe.
     close(printerFd);
     printerFd = -1;
@@ -197,6 +202,11 @@ std::string PrinterProblem() {
     if (const int error = FindProgram(CommandProgram())) return FailureText(CannotRunText(error));
     return "";
   }
+  // A FIFO or a device is opened only for the job: the open of a FIFO waits
+  // for its reader, who would see the check's close as the end.
+  struct stat status {};
+  if (stat(destination.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+    return access(destination.c_str(), W_OK) == 0 ? "" : FailureText(std::strerror(errno));
   // The file is held from here to the run's end, so that no other run
   // writes or reads it in the meantime.
   std::string error;
@@ -225,6 +235,7 @@ void PrinterClose() {
   if (printerFd < 0) return;
   const int fd = printerFd;
   printerFd = -1;
+  if (fd == fileFd) return;
   if (close(fd) != 0 && errno != EINTR) {
     const int error = errno;
     if (printCommand > 0) WaitForCommand();
