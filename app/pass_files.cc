@@ -110,14 +110,17 @@ void LeaveNamesToOutputs(const std::vector<FileOfRun>& roles) {
 
 // The run's outputs that exist are locked before any is created or cut, so
 // that another run holding one stops this pass with nothing changed.
-void HoldTheOutputs(const Run& run, const PassContext& pass) {
+void HoldTheOutputs(Run& run, const PassContext& pass) {
   if (!run.statisticsPath.empty()) {
     if (const std::string problem = HoldExistingOutput(run.statisticsPath); !problem.empty())
       StopProgram("Statistics file " + run.statisticsPath + ": " + problem);
   }
   if (RunHasPage(run)) {
-    if (const std::string problem = ReportPageHold(run.page.path); !problem.empty())
+    if (const std::string problem = ReportPageHold(run.page.path); !problem.empty()) {
+      // Nor is it written at the stop.
+      run.pageRefused = true;
       StopProgram("Report " + run.page.path + ": " + problem);
+    }
   }
   if (const std::string job = PrintJobOfPass(run, pass); !job.empty()) {
     std::string problem = OutputPlaceProblem(job);
