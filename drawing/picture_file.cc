@@ -32,7 +32,7 @@ bool IsKept(char c) {
 // and gives the system's error number, else 0.
 int WriteAndClose(int fd, const std::string& path, std::string_view bytes) {
   int error = WriteAllBytes(fd, bytes);
-  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (CloseOutput(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) unlink(path.c_str());
   return error;
 }
@@ -101,7 +101,7 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (fd < 0) return error;
   if (ftruncate(fd, 0) != 0) {
     const int failure = errno;
-    close(fd);
+    CloseOutput(fd);
     return std::strerror(failure);
   }
   if (const int failure = WriteAndClose(fd, path, bytes)) return std::strerror(failure);

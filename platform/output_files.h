@@ -36,6 +36,9 @@ int OpenOutputLocked(const std::string& path, OutputOpening opening, std::string
 // false, the descriptor closed and `error` "File is in use by another run",
 // when another run holds the file.
 bool LockOutput(int descriptor, std::string& error);
+// Closes a descriptor OpenOutputLocked gave (or one LockOutput locked), and
+// with it this run's lock through it; returns what close(2) returns.
+int CloseOutput(int descriptor);
 // Holds the lock of the file of `descriptor` (one OpenOutputLocked gave)
 // until ReleaseHeldFiles or the program's end, whether or not the caller
 // closes the descriptor: for an output the run opens more than once (the

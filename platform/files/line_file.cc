@@ -27,7 +27,7 @@ struct LineFileState {
 LineFileState line;
 
 void CloseDescriptor() {
-  close(line.descriptor);
+  CloseOutput(line.descriptor);
   line = LineFileState{};
 }
 
@@ -65,7 +65,7 @@ void LineFileCreate(const std::string& path) {
   if (descriptor < 0) StopProgram(error);
   if (IsRegularFile(descriptor) && ftruncate(descriptor, 0) != 0) {
     const int errorNumber = errno;
-    close(descriptor);
+    CloseOutput(descriptor);
     StopProgram(SystemErrorText(errorNumber));
   }
   line = LineFileState{};

@@ -18,9 +18,9 @@
 namespace {
 using DeviceAndInode = std::pair<unsigned long long, unsigned long long>;
 std::map<DeviceAndInode, int> held;  // the descriptor that keeps each held file's lock
-// The descriptors this run locked as it opened them, with their files; an
-// entry whose descriptor has been closed (or reused) since is dropped when
-// it is next looked at.
+// The descriptors this run locked as it opened them, with their files, to
+// CloseOutput; an entry whose descriptor was closed otherwise (and reused
+// for another file) is dropped when it is next looked at.
 std::map<int, DeviceAndInode> locked;
 
 DeviceAndInode Of(const struct stat& status) {
@@ -133,6 +133,11 @@ bool ThisRunLocks(int descriptor) {
     }
   }
   return found;
+}
+
+int CloseOutput(int descriptor) {
+  locked.erase(descriptor);
+  return close(descriptor);
 }
 
 void HoldOutputFile(int descriptor) {

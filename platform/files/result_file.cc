@@ -31,7 +31,7 @@ bool guardWrites = false;
 
 void CloseDescriptor() {
   // Standard output stays open for whatever the program still writes there.
-  if (!result.standardOutput) close(result.descriptor);
+  if (!result.standardOutput) CloseOutput(result.descriptor);
   result = ResultFileState{};
 }
 
@@ -93,7 +93,7 @@ std::string ResultFileOpenPath(const std::string& path) {
   if (descriptor < 0) return error;
   if (IsRegularFile(descriptor) && (ftruncate(descriptor, 0) != 0 || lseek(descriptor, 0, SEEK_SET) < 0)) {
     const int errorNumber = errno;
-    close(descriptor);
+    CloseOutput(descriptor);
     return SystemErrorText(errorNumber);
   }
   result = ResultFileState{};

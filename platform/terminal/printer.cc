@@ -45,7 +45,7 @@ std::string FailureText(const std::string& reason) { return "Printer " + Printer
 // Forgets the job before reporting, so that the program stop, which ends the
 // print job too, finds nothing left to do.
 [[noreturn]] void PrinterFailed(const std::string& reason) {
-  if (printerFd >= 0) close(printerFd);
+  if (printerFd >= 0) CloseOutput(printerFd);
   if (printerFd == fileFd) fileFd = -1;
   printerFd = -1;
   if (printCommand > 0) {
@@ -185,7 +185,7 @@ void Send(std::string_view bytes) {
   const int failure = WriteAllBytes(printerFd, bytes);
   if (failure == EPIPE && IsCommand()) {
     // The command has gone: its exit status says more than the broken pipe.
-    close(printerFd);
+    CloseOutput(printerFd);
     printerFd = -1;
     if (printCommand > 0) WaitForCommand();
     PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
@@ -213,7 +213,7 @@ std::string PrinterProblem() {
   const int fd = OpenFile(error);
   if (fd < 0) return FailureText(error);
   HoldOutputFile(fd);
-  close(fd);
+  CloseOutput(fd);
   return "";
 }
 
