@@ -36,7 +36,15 @@ double FrequencyAxisStep(double largest) {
   for (const double step : steps) {
     if (largest * 1.08 / step <= 8) return step;
   }
-  return 25;
+  // Values no sample has (a slip of the keyboard that passed the checks)
+  // still get at most 8 steps: 50, 100, 200, 250, 500, 1000, ...
+  const double wanted = std::fmin(largest, LargestDrawnPercent) * 1.08 / 8;
+  double decade = 10;
+  while (decade * 25 < wanted) decade *= 10;
+  for (const double step : {5.0, 10.0, 20.0, 25.0}) {
+    if (step * decade >= wanted) return step * decade;
+  }
+  return 25 * decade;
 }
 
 namespace {
@@ -46,7 +54,11 @@ std::string WholeNumber(double value) { return FixedText(value, 0); }
 // point dropped: 62.5, 31.3, 7.81, 0.977.
 std::string ShortNumber(double value) { return GeneralText(value, 3); }
 
-double CumulativeY(double percent) { return PlotBottom - (PlotBottom - PlotTop) * percent / 100; }
+// A cumulative percent far outside the frame is drawn at the edge of a band
+// around it, so that the curve's points stay numbers of a few digits.
+double CumulativeY(double percent) {
+  return PlotBottom - (PlotBottom - PlotTop) * std::fmax(-100, std::fmin(percent, 200)) / 100;
+}
 
 void AddRanges(Scene& scene) {
   for (const Range& range : Ranges) {
@@ -133,11 +145,11 @@ void AddBars(Scene& scene, const DistributionPicture& picture) {
   for (const DistributionBar& bar : picture.bars) {
     const double left = PhiToX(bar.phi - 1) + 2, half = (PhiToX(bar.phi) - PhiToX(bar.phi - 1) - 4) / 2;
     if (bar.originalFrequency > 0) {
-      const double y = FrequencyToY(bar.originalFrequency, picture.top);
+      const double y = FrequencyToY(std::fmin(bar.originalFrequency, picture.top), picture.top);
       AddBox(scene, left, y, half, y0 - y, OriginalBarColour);
     }
     if (bar.revisedFrequency > 0) {
-      const double y = FrequencyToY(bar.revisedFrequency, picture.top);
+      const double y = FrequencyToY(std::fmin(bar.revisedFrequency, picture.top), picture.top);
       AddBox(scene, left + half, y, half, y0 - y, bar.filled || bar.raised ? MarkedBarColour : RevisedBarColour);
     }
   }
@@ -206,7 +218,7 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
   }
   const double step = FrequencyAxisStep(largest);
   picture.step = step;
-  picture.top = std::fmax(step, std::ceil(largest * 1.08 / step) * step);
+  picture.top = std::fmax(step, std::ceil(std::fmin(largest, LargestDrawnPercent) * 1.08 / step) * step);
   picture.smallestPhi = MicronsToPhi(pass.smallest.SmallestDiameter);
   picture.smallestLabel = ShortNumber(pass.smallest.SmallestDiameter) + " \xC2\xB5m";
   return picture;

@@ -49,8 +49,10 @@ constexpr double DistributionWidth = 720, DistributionHeight = 440;
 double PhiToX(double phi);
 double FrequencyToY(double percent, double top);
 // The step of the frequency axis, percent: at most 8 steps over the largest
-// bar with room above it.
+// bar with room above it, whatever its value (the axis ends at
+// LargestDrawnPercent, and a bar above the axis is cut at its top).
 double FrequencyAxisStep(double largest);
+inline constexpr double LargestDrawnPercent = 1e15;
 // The fill of the original bars, the revised ones and the marked ones.
 inline constexpr Colour OriginalBarColour = {0.62, 0.62, 0.62};
 inline constexpr Colour RevisedBarColour = {0.16, 0.40, 0.70};

@@ -96,9 +96,19 @@ std::string CheckResultLine(const std::string& line) {
   return "";
 }
 
-std::string NotFiniteWordIn(const std::string& where, const std::string& text) {
-  for (const char* word : {"NAN", "INF", "nan", "inf"}) {
-    if (text.find(word) != std::string::npos) return "\"" + std::string(word) + "\" on the " + where;
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return lower;
+}
+
+// A word that tells of a number that is not finite, in `text` but not in
+// the sample bytes, whose fields the reports show as they are.
+std::string NotFiniteWordIn(const std::string& where, const std::string& text, std::string_view sampleBytes) {
+  const std::string lower = LowerCase(text), sample = LowerCase(sampleBytes);
+  for (const char* word : {"nan", "inf"}) {
+    if (lower.find(word) != std::string::npos && sample.find(word) == std::string::npos)
+      return "\"" + std::string(word) + "\" on the " + where;
   }
   return "";
 }
@@ -121,15 +131,6 @@ PipelineChoices ChoicesFromInput(std::string_view input) {
 
 std::string_view SampleBytesOfInput(std::string_view input) {
   return input.size() > 2 ? input.substr(2) : std::string_view();
-}
-
-std::string WithoutNotFiniteWords(std::string_view sampleBytes) {
-  std::string bytes(sampleBytes);
-  for (char& c : bytes) {
-    if (c == 'N') c = 'M';
-    if (c == 'n') c = 'm';
-  }
-  return bytes;
 }
 
 PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_view sampleBytes) {
@@ -170,7 +171,7 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
   return outcome;
 }
 
-std::string BrokenPromise(const PipelineOutcome& outcome) {
+std::string BrokenPromise(const PipelineOutcome& outcome, std::string_view sampleBytes) {
   const std::string& file = outcome.resultFile;
   const std::size_t headerEnd = file.find("\r\n");
   if (headerEnd == std::string::npos) return "the result file has no header line";
@@ -185,7 +186,7 @@ std::string BrokenPromise(const PipelineOutcome& outcome) {
   for (const auto& [where, text] : {std::pair<std::string, const std::string&>{"screen", outcome.screen},
                                     {"printer", outcome.printer},
                                     {"result file", outcome.resultFile}}) {
-    if (std::string broken = NotFiniteWordIn(where, text); !broken.empty()) return broken;
+    if (std::string broken = NotFiniteWordIn(where, text, sampleBytes); !broken.empty()) return broken;
   }
   for (const char c : outcome.printer) {
     const unsigned char code = static_cast<unsigned char>(c);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -86,4 +87,37 @@ TEST(DistributionPicture, SizesOfTheAxis) {
   } cases[] = {{-6, "64 mm"}, {0, "1 mm"}, {1, "500 \xC2\xB5m"}, {4, "62.5 \xC2\xB5m"},
                {8, "3.91 \xC2\xB5m"}, {10, "0.977 \xC2\xB5m"}, {13, "0.122 \xC2\xB5m"}};
   for (const auto& c : cases) EXPECT_EQ(SizeOfPhi(c.phi), c.size) << c.phi;
+}
+
+// A record whose values pass the checks but no sample has (a cumulative
+// percent of 1e7, of 99999999999 or below -2147483648 in one class, or a
+// double's largest) costs what any record costs: at most 8 steps on the
+// frequency axis and a picture of the usual size, every number in it
+// finite.
+TEST(DistributionPicture, AbsurdValuesGiveAPictureOfTheUsualSize) {
+  const Worked worked;
+  const std::size_t usual =
+      DistributionPictureFile(MakeDistributionPicture(worked.record, worked.analysis, worked.pass), PictureFormat::Svg)
+          .size();
+  for (const double absurd : {1e7, 99999999999.0, -2147483649.0, 1e30, 1e300, 1.7e308}) {
+    SCOPED_TRACE(absurd);
+    DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
+    picture.bars[8].revisedFrequency = absurd;
+    picture.bars[8].originalFrequency = absurd;
+    picture.bars[8].cumulative = absurd;
+    double largest = 0;
+    for (const DistributionBar& bar : picture.bars) largest = std::fmax(largest, bar.revisedFrequency);
+    picture.step = FrequencyAxisStep(largest);
+    picture.top = std::fmax(picture.step, std::ceil(std::fmin(largest, LargestDrawnPercent) * 1.08 / picture.step) *
+                                              picture.step);
+    EXPECT_LE(picture.top / picture.step, 9);
+    const std::string svg = DistributionPictureFile(picture, PictureFormat::Svg);
+    EXPECT_LT(svg.size(), usual + 2048);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+  }
+  for (const double largest : {0.0, 7.0, 100.0, 185.0, 186.0, 1e4, 1e15, 1e16, 1e308}) {
+    const double step = FrequencyAxisStep(largest);
+    EXPECT_LE(std::fmin(largest, LargestDrawnPercent) * 1.08 / step, 8) << largest;
+  }
 }
