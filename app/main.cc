@@ -35,6 +35,8 @@ std::string StartRun(const CommandLine& line, Run& run) {
     if (const std::string problem = ReportPathProblem(shared.report); !problem.empty())
       return "--report " + shared.report + ": " + problem;
   }
+  // The run's own files, before the page's parts are made beside it.
+  if (const std::string refusal = RefusalOfTheRunsFiles(shared); !refusal.empty()) return refusal;
   if (IsPdfDestination(shared.printer)) {
     PrintJobsToPdf(run.pdf, shared.printer);
   } else if (!shared.printer.empty()) {

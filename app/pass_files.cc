@@ -130,6 +130,22 @@ void HoldTheOutputs(Run& run, const PassContext& pass) {
 }
 }  // namespace
 
+std::string RefusalOfTheRunsFiles(const SharedOptions& shared) {
+  std::vector<FileOfRun> roles;
+  if (!shared.statistics.empty()) roles.push_back({FileRole::StatisticsFile, shared.statistics, shared.statistics});
+  if (!shared.report.empty()) roles.push_back({FileRole::ReportPage, shared.report, shared.report});
+  if (IsPdfDestination(shared.printer)) {
+    roles.push_back({FileRole::PrintJob, shared.printer, shared.printer});
+  } else if (!shared.printer.empty() && shared.printer[0] != '|') {
+    roles.push_back({FileRole::PrinterFile, shared.printer, shared.printer});
+  }
+  // Each alone: the pairs are the passes' to refuse, once the sample file is open.
+  for (const FileOfRun& role : roles) {
+    if (const RoleRefusal refusal = CheckFileRoles({role}); refusal.refused) return refusal.message;
+  }
+  return "";
+}
+
 void CheckThePrinter(const Run& run, const PassContext& pass) {
   if (pass.PrintedOutput && run.pdf.path.empty()) PrinterCheck();
 }

@@ -4,9 +4,16 @@
 // outputs once the sample file is open, and the result file once it is
 // named; then the outputs that exist are locked.
 #pragma once
+#include <string>
+
 #include "analysis/pass_context.h"
+#include "options/shared_options.h"
 #include "pass/run.h"
 
+// At the run's start, before anything is made beside them: the page and the
+// first PDF job are no device or FIFO (the pairs of the run's files are
+// each pass's to refuse). "" or the refusal's message.
+std::string RefusalOfTheRunsFiles(const SharedOptions& shared);
 // At the start of a printed pass, before anything is created: the printer
 // must be usable (platform/printer.h, PrinterCheck), its file held. Nothing
 // for a pass without printed output or one typeset as PDF.

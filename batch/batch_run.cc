@@ -336,6 +336,8 @@ int RunBatch(const BatchOptions& options) {
     ReleaseHeldFiles();
     return 2;
   }
+  TheResultFile.holdWholeLines = true;
+  ResultFileGuardWritesFromSignals();
   if (!options.output.empty()) {
     if (const std::string problem = StartResultFile(options.output); !problem.empty()) {
       WriteStandardError("grainsize batch: --output " + options.output + ": " + problem + "\n");
@@ -355,8 +357,6 @@ int RunBatch(const BatchOptions& options) {
   }
   const PassContext pass = PassOf(options);
   if (!shared.report.empty()) ReportStart(run.page, shared.report, "batch form");
-  TheResultFile.holdWholeLines = true;
-  ResultFileGuardWritesFromSignals();
   int status = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
     StopIfASignalCame();

@@ -131,7 +131,7 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
        "a statistics line without 48 fields"},
       {"a number that is not", [&](OutputsOutcome& o) { o.statisticsLines[0].replace(third, 1, "x"); },
        "column 3 is not a number"},
-      {"a NaN in a picture", [](OutputsOutcome& o) { o.pictures[1].insert(10, " nan "); }, "\"nan\" in a picture"},
+      {"a NaN in a picture", [](OutputsOutcome& o) { o.pictures[1].insert(10, " nan "); }, "\"nan\" on the picture"},
       {"a picture cut short", [](OutputsOutcome& o) { o.pictures[0].resize(100); }, "a picture that is no whole"},
       {"a picture without bounds", [](OutputsOutcome& o) { o.pictures[0].insert(10, std::string(MostPictureBytes, ' ')); },
        "a picture of"},

@@ -41,17 +41,6 @@ std::string LowerCase(std::string_view text) {
   return lower;
 }
 
-// A word that tells of a number that is not finite, in `text` but not in
-// the sample file (whose fields the outputs show as they are).
-std::string NotFiniteWordIn(const std::string& where, std::string_view text, std::string_view sampleBytes) {
-  const std::string lower = LowerCase(text), sample = LowerCase(sampleBytes);
-  for (const char* word : {"nan", "inf"}) {
-    if (lower.find(word) != std::string::npos && sample.find(word) == std::string::npos)
-      return "\"" + std::string(word) + "\" in " + where;
-  }
-  return "";
-}
-
 std::string CheckStatisticsLine(const std::string& line, std::string_view sampleBytes) {
   if (std::count(line.begin(), line.end(), ',') != StatisticsFields - 1)
     return "a statistics line without 48 fields: " + line;
@@ -65,13 +54,13 @@ std::string CheckStatisticsLine(const std::string& line, std::string_view sample
   }
   // The lab number's commas and line ends are blanks there.
   if (line.find_first_of("\r\n") != std::string::npos) return "a line end inside a statistics line: " + line;
-  return NotFiniteWordIn("a statistics line", line, sampleBytes);
+  return NotFiniteWordIn("statistics file", line, sampleBytes);
 }
 
 std::string CheckPicture(const std::string& svg, std::string_view sampleBytes) {
   if (svg.size() > MostPictureBytes) return "a picture of " + std::to_string(svg.size()) + " bytes";
   if (!svg.starts_with("<?xml") || !svg.ends_with("</svg>\n")) return "a picture that is no whole SVG file";
-  return NotFiniteWordIn("a picture", svg, sampleBytes);
+  return NotFiniteWordIn("picture", svg, sampleBytes);
 }
 
 // Whether `text` is UTF-8 throughout.
@@ -106,7 +95,7 @@ std::string CheckPagePart(const std::string& part, std::string_view sampleBytes)
   if (Occurrences(lower, "<script") != held || Occurrences(lower, "</script") != held)
     return "a script in a part of the page: " + part.substr(0, 200);
   if (lower.find("<!--") != std::string::npos) return "a comment in a part of the page";
-  return NotFiniteWordIn("the page", part, sampleBytes);
+  return NotFiniteWordIn("page", part, sampleBytes);
 }
 }  // namespace
 

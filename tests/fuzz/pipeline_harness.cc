@@ -96,23 +96,25 @@ std::string CheckResultLine(const std::string& line) {
   return "";
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return lower;
+// The text lower-cased, without the bytes the reader drops inside an item.
+std::string TextAsShown(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0' || c == '\n') continue;
+    shown += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return shown;
 }
+}  // namespace
 
-// A word that tells of a number that is not finite, in `text` but not in
-// the sample bytes, whose fields the reports show as they are.
-std::string NotFiniteWordIn(const std::string& where, const std::string& text, std::string_view sampleBytes) {
-  const std::string lower = LowerCase(text), sample = LowerCase(sampleBytes);
+std::string NotFiniteWordIn(const std::string& where, std::string_view text, std::string_view sampleBytes) {
+  const std::string shown = TextAsShown(text), sample = TextAsShown(sampleBytes);
   for (const char* word : {"nan", "inf"}) {
-    if (lower.find(word) != std::string::npos && sample.find(word) == std::string::npos)
+    if (shown.find(word) != std::string::npos && sample.find(word) == std::string::npos)
       return "\"" + std::string(word) + "\" on the " + where;
   }
   return "";
 }
-}  // namespace
 
 PipelineChoices ChoicesFromInput(std::string_view input) {
   PipelineChoices choices;

@@ -41,3 +41,8 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
 // the printer gets no control character but the line ends and form feeds
 // of the reports.
 std::string BrokenPromise(const PipelineOutcome& outcome, std::string_view sampleBytes);
+
+// "\"nan\" on the WHERE" (or "inf") when `text` holds the word, in any
+// case, and the sample's text does not: the sample bytes as the reader
+// takes them, NUL bytes and line feeds dropped inside an item. "" otherwise.
+std::string NotFiniteWordIn(const std::string& where, std::string_view text, std::string_view sampleBytes);

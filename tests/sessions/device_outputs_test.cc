@@ -167,7 +167,8 @@ TEST(DeviceOutputs, TwoRunsWriteOneDeviceAtOnce) {
 }
 
 // In the dialogue too: the result file typed as the device is written in
-// place, and a page on it is refused.
+// place, and a page on it is refused at the start, before its parts are
+// made beside it.
 TEST(DeviceOutputs, TheDialoguesResultFileAndPageOnADevice) {
   DeviceFiles lab;
   if (!lab.made) GTEST_SKIP() << "no device node can be made here (mknod needs CAP_MKNOD)";
@@ -178,7 +179,8 @@ TEST(DeviceOutputs, TheDialoguesResultFileAndPageOnADevice) {
   EXPECT_TRUE(IsCharacterDevice(device));
   const auto before = DirectoryState(lab.scratch.path);
   const SessionOutcome refused = RunGrainsize(lab.scratch, answers, {"--report", device});
-  EXPECT_EQ(DescribeEnd(refused), "exit 1") << refused.errors;
-  EXPECT_EQ(refused.errors, "The report page " + device + " is not a regular file\n");
+  EXPECT_EQ(DescribeEnd(refused), "exit 2") << refused.errors;
+  EXPECT_EQ(refused.errors,
+            "grainsize: The report page " + device + " is not a regular file\nTry 'grainsize --help'.\n");
   EXPECT_EQ(DirectoryState(lab.scratch.path), before);
 }
