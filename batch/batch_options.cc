@@ -52,7 +52,8 @@ const char BatchUsageText[] =
     "warning, as FILE:LINE: LABNUMBER: message, and a summary line for each\n"
     "file. Exit status: 0 when every file was read to its end, 1 when a file\n"
     "could not be read or written or held a malformed record, 2 for a bad\n"
-    "command line.\n";
+    "command line or a destination that cannot be used, 128 + the signal for\n"
+    "a run stopped by SIGINT, SIGTERM or SIGHUP (at a whole record).\n";
 
 namespace {
 // The diameter as the dialogue's question takes it: one decimal number

@@ -3,8 +3,6 @@
 // operator would have seen named on standard error instead.
 #include "batch/batch_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string_view>
 #include <vector>
