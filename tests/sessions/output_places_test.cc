@@ -84,22 +84,37 @@ TEST(OutputPlaces, AResultFileBesideItsSampleFileCostsThatFileOnly) {
   EXPECT_EQ(WholeResultLines(scratch / "M_B.PG").size(), 1u);
 }
 
-// A file-size limit reached by the statistics file in the middle of the run:
-// the stop names the statistics file, once, and its lines are whole.
+// A file-size limit reached in the middle of the run by the statistics file,
+// or by a PDF print job: the stop names that file (the printer as the
+// printer), once, and a statistics file keeps whole lines.
 TEST(OutputPlaces, AFailureDuringTheRunNamesItsFile) {
-  ScratchDirectory scratch;
-  std::string records;
-  for (int i = 1; i <= 300; ++i) records += Record("R" + std::to_string(10000 + i));
-  WriteWholeFile(scratch / "S.PG", records);
-  SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
-                   "--diameter", "0.8", "--output", "-", "--statistics", "ST.CSV", "S.PG"};
-  run.directory = scratch.path;
-  const SessionOutcome outcome = RunSession(run);
-  EXPECT_EQ(DescribeEnd(outcome), "exit 1");
-  EXPECT_EQ(outcome.errors, "grainsize: ST.CSV: File too large\n");
-  EXPECT_TRUE(ReadWholeFile(scratch / "ST.CSV").ends_with("\r\n"));
+  const struct {
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {{"--statistics", "ST.CSV"}, "grainsize: ST.CSV: File too large\n"},
+      {{"--printer", "JOB.pdf"}, "grainsize: Printer JOB.pdf: File too large\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ScratchDirectory scratch;
+    std::string records;
+    for (int i = 1; i <= 300; ++i) records += Record("R" + std::to_string(10000 + i));
+    WriteWholeFile(scratch / "S.PG", records);
+    SessionRun run;
+    run.program = "/bin/sh";
+    run.arguments = {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
+                     "--diameter", "0.8", "--quiet", "--output", "-"};
+    run.arguments.insert(run.arguments.end(), c.options.begin(), c.options.end());
+    run.arguments.push_back("S.PG");
+    run.directory = scratch.path;
+    const SessionOutcome outcome = RunSession(run);
+    EXPECT_EQ(DescribeEnd(outcome), "exit 1");
+    EXPECT_EQ(outcome.errors, c.message);
+    if (std::filesystem::exists(scratch / "ST.CSV")) {
+      EXPECT_TRUE(ReadWholeFile(scratch / "ST.CSV").ends_with("\r\n"));
+    }
+  }
 }
 
 // A picture whose name another output of the run takes (the page, the
