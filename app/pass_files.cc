@@ -157,7 +157,8 @@ void CheckThePassFiles(Run& run, const PassContext& pass) {
   StopAtRefusal(run, roles);
   HoldTheOutputs(run, pass);
   LeaveNamesToOutputs(roles);
-  if (const std::string job = PrintJobOfPass(run, pass); !job.empty()) outputsOfPass.push_back({FileRole::PrintJob, job, job});
+  if (const std::string job = PrintJobOfPass(run, pass); !job.empty())
+    outputsOfPass.push_back({FileRole::PrintJob, job, job});
 }
 
 void CheckTheResultFile(Run& run, const PassContext& pass) {

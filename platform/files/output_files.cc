@@ -159,7 +159,8 @@ std::string HoldExistingOutput(const std::string& path) {
   int descriptor;
   do {
     descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0 && errno == EACCES) descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0 && errno == EACCES)
+      descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return errno == ENOENT ? "" : SystemErrorText(errno);
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

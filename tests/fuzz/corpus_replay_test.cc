@@ -133,12 +133,13 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
        "column 3 is not a number"},
       {"a NaN in a picture", [](OutputsOutcome& o) { o.pictures[1].insert(10, " nan "); }, "\"nan\" on the picture"},
       {"a picture cut short", [](OutputsOutcome& o) { o.pictures[0].resize(100); }, "a picture that is no whole"},
-      {"a picture without bounds", [](OutputsOutcome& o) { o.pictures[0].insert(10, std::string(MostPictureBytes, ' ')); },
-       "a picture of"},
+      {"a picture without bounds",
+       [](OutputsOutcome& o) { o.pictures[0].insert(10, std::string(MostPictureBytes, ' ')); }, "a picture of"},
       {"a script in a row", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "<script>"); }, "a script in a part"},
       {"a comment in a detail", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "<!--"); }, "a comment in a part"},
       {"a control character", [](OutputsOutcome& o) { o.pageParts[2].insert(4, "\x1b"); }, "control character 27"},
-      {"a byte that is not UTF-8", [](OutputsOutcome& o) { o.pageParts[3].insert(4, "\xE9"); }, "a part of the page that"},
+      {"a byte that is not UTF-8", [](OutputsOutcome& o) { o.pageParts[3].insert(4, "\xE9"); },
+       "a part of the page that"},
       {"the diagram cut short", [](OutputsOutcome& o) { o.diagram.resize(50); }, "the diagram: a picture"},
   };
   for (const BrokenCase& c : cases) {

@@ -58,7 +58,8 @@ std::future<std::string> ReadFifo(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY);
     std::string bytes;
     char block[65536];
-    for (ssize_t n; fd >= 0 && (n = read(fd, block, sizeof block)) > 0;) bytes.append(block, static_cast<std::size_t>(n));
+    for (ssize_t n; fd >= 0 && (n = read(fd, block, sizeof block)) > 0;)
+      bytes.append(block, static_cast<std::size_t>(n));
     if (fd >= 0) close(fd);
     return bytes;
   });

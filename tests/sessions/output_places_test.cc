@@ -145,9 +145,11 @@ TEST(OutputPlaces, APictureGivesWayToTheRunsOtherOutputs) {
     ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
     // A print job is an A4 page; a picture is drawn to its own size.
     const auto isPicture = [](const std::string& bytes) {
-      return bytes.starts_with("<?xml") || (bytes.starts_with("%PDF") && bytes.find("595.28 841.89") == std::string::npos);
+      return bytes.starts_with("<?xml") ||
+             (bytes.starts_with("%PDF") && bytes.find("595.28 841.89") == std::string::npos);
     };
     EXPECT_FALSE(isPicture(ReadWholeFile(scratch / ("p/" + std::string(c.output))))) << "the output is no picture";
-    for (const std::string& picture : c.pictures) EXPECT_TRUE(isPicture(ReadWholeFile(scratch / ("p/" + picture)))) << picture;
+    for (const std::string& picture : c.pictures)
+      EXPECT_TRUE(isPicture(ReadWholeFile(scratch / ("p/" + picture)))) << picture;
   }
 }

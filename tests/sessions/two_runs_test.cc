@@ -111,7 +111,8 @@ SecondDialogue DialogueInRole(const ScratchDirectory& scratch, Role role, const 
   const std::string printed = "y\nm\n0.8\n\n\n\nT.PG\n\n\n\nn\nq\n";
   switch (role) {
     case Role::Sample: return {"n\nm\n0.8\n\n\n\n" + name + "\n\n\n\nn\nq\n", {}, "File is in use by another run\n"};
-    case Role::Result: return {"n\nm\n0.8\n\n\n\nT.PG\n\n\n" + path + "\nn\nq\n", {}, "File is in use by another run\n"};
+    case Role::Result:
+      return {"n\nm\n0.8\n\n\n\nT.PG\n\n\n" + path + "\nn\nq\n", {}, "File is in use by another run\n"};
     case Role::Statistics: return {plain, {"--statistics", path}, "Statistics file " + path + inUse};
     case Role::Page: return {plain, {"--report", path}, "Report " + path + inUse};
     case Role::PrinterFile:
@@ -152,7 +153,8 @@ std::future<std::string> ReadFifo(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY);
     std::string bytes;
     char block[65536];
-    for (ssize_t n; fd >= 0 && (n = read(fd, block, sizeof block)) > 0;) bytes.append(block, static_cast<std::size_t>(n));
+    for (ssize_t n; fd >= 0 && (n = read(fd, block, sizeof block)) > 0;)
+      bytes.append(block, static_cast<std::size_t>(n));
     if (fd >= 0) close(fd);
     return bytes;
   });
@@ -164,7 +166,8 @@ void StartBatchWithItsPrinter(const ScratchDirectory& scratch, FirstRun& first, 
   mkfifo((scratch / "FIFO").c_str(), 0666);
   const std::string printer = pdf ? "JOB.pdf" : "PRN.TXT";
   if (pdf) WriteWholeFile(scratch / printer, "%PDF an earlier job");
-  first.files = {{Role::Sample, "S.PG"}, {Role::Result, "OUT.CSV"}, {pdf ? Role::PrintJob : Role::PrinterFile, printer}};
+  first.files = {{Role::Sample, "S.PG"}, {Role::Result, "OUT.CSV"},
+                 {pdf ? Role::PrintJob : Role::PrinterFile, printer}};
   first.outcome = std::async(std::launch::async, [&scratch, printer] {
     return RunSession(BatchRun(scratch, {"--output", "OUT.CSV", "--printer", printer, "--statistics", "FIFO", "S.PG"}));
   });
@@ -275,7 +278,8 @@ void ExpectFilesOfARunAlone(const ScratchDirectory& scratch, const std::vector<s
   std::replace(withoutFifo.begin(), withoutFifo.end(), std::string("FIFO"), std::string("ST.CSV"));
   const SessionOutcome outcome = RunSession(BatchRun(alone, withoutFifo));
   ASSERT_EQ(DescribeEnd(outcome), "exit 0") << outcome.errors;
-  for (const std::string& file : compared) EXPECT_EQ(ReadWholeFile(scratch / file), ReadWholeFile(alone / file)) << file;
+  for (const std::string& file : compared)
+    EXPECT_EQ(ReadWholeFile(scratch / file), ReadWholeFile(alone / file)) << file;
 }
 }  // namespace
 
