@@ -27,6 +27,8 @@ std::string StartRun(const CommandLine& line, Run& run) {
   const SharedOptions& shared = line.shared;
   for (const auto& [letter, directory] : line.drives) MapDrive(letter, directory);
   if (const std::string problem = SharedOutputsProblem(shared); !problem.empty()) return problem;
+  // The run's own files, before the page's parts are made beside it.
+  if (const std::string refusal = RefusalOfTheRunsFiles(shared); !refusal.empty()) return refusal;
   if (IsPdfDestination(shared.printer)) {
     PrintJobsToPdf(run.pdf, shared.printer);
   } else if (!shared.printer.empty()) {

@@ -3,8 +3,6 @@
 // operator would have seen named on standard error instead.
 #include "batch/batch_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -18,7 +16,9 @@
 #include "pass/file_roles.h"
 #include "pass/pass_runner.h"
 #include "pass/record_line.h"
+#include "platform/ending_signals.h"
 #include "platform/line_file.h"
+#include "platform/output_files.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
 #include "platform/report_file.h"
@@ -67,12 +67,14 @@ void SayAboutRecord(Run& run, std::string_view message) {
 }
 
 // A stop from below (a failed write, a failed read): its message named with
-// the file it came in, the progress line erased first.
+// the output file it came from, or else with the sample file in hand; the
+// progress line erased first.
 std::string BatchStopLine(Run& run, std::string_view message) {
   BatchState& state = StateOf(run);
   EraseProgress(state.progress);
-  const std::string where = state.file.empty() ? "" : state.file + ": ";
-  return "grainsize: " + where + std::string(message);
+  const StopPlace& place = PlaceOfStop();
+  const std::string& file = place.given ? place.name : state.file;
+  return "grainsize: " + (file.empty() ? "" : file + ": ") + std::string(message);
 }
 
 std::string Number(double value) { return GeneralText(value, 6); }
@@ -141,14 +143,16 @@ void NoteRecordDone(Run& run, const PassContext&, const RecordAnalysis&) {
 
 constexpr PassHooks BatchHooks = {AcceptRecord, RejectRecord, StopAtRecord, SayLinesSkipped, NoteRecordDone};
 
-void StartResultFile(const std::string& name) {
+// The result file made and its header written: "" or why it cannot be made.
+std::string StartResultFile(const std::string& name) {
   if (name == "-") {
     ResultFileUseStandardOutput();
-  } else {
-    ResultFileCreate(name);
+  } else if (const std::string problem = ResultFileOpenPath(name); !problem.empty()) {
+    return problem;
   }
   ResetChannelColumn(OutputChannel::ResultFile);
   WriteResultHeader();
+  return "";
 }
 
 void EndResultFile() {
@@ -209,11 +213,20 @@ bool RunFile(Run& run, const PassContext& pass, const std::string& file, const s
     SayUnreadFile(run, pass, file, problem);
     return false;
   }
+  // A result file beside the sample file that cannot be made costs this
+  // file only, named by the result file.
+  if (options.output.empty()) {
+    if (const std::string problem = StartResultFile(resultName); !problem.empty()) {
+      SampleFileClose();
+      SayLine(state, "grainsize: " + resultName + ": " + problem);
+      if (RunHasPage(run)) ReportUnreadFile(run.page, file, pass, resultName + ": " + problem);
+      return false;
+    }
+  }
   StartPass(run, pass, file, DiagramStemOf(file));
   state.resultStarted = true;
   if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
   state.progress = StartProgress(file, !options.quiet);
-  if (options.output.empty()) StartResultFile(resultName);
   const bool whole = RunRecords(run, pass, firstField, start, BatchHooks) && run.counts.skipped == 0;
   EraseProgress(state.progress);
   if (options.output.empty()) EndResultFile();
@@ -233,15 +246,6 @@ std::string ResultNameBeside(const std::string& file, ExtrapolationMethod method
   return directory + MethodRowOf(method).filePrefix + name;
 }
 
-// A name of this system as the result file takes it: a relative one from
-// the working directory (the result file reads names as a drive's otherwise).
-std::string PathOfThisSystem(const std::string& name) {
-  if (name.empty() || name == "-" || name.front() == '/') return name;
-  char directory[4096];
-  if (getcwd(directory, sizeof directory) == nullptr) return name;
-  return std::string(directory) + "/" + name;
-}
-
 PassContext PassOf(const BatchOptions& options) {
   PassContext pass;
   pass.method = options.shared.method;
@@ -250,6 +254,22 @@ PassContext PassOf(const BatchOptions& options) {
   pass.PauseEachRecord = false;
   pass.WriteResults = true;
   return pass;
+}
+
+// The print jobs' files a run can make: one a sample file.
+std::vector<std::string> PdfJobsOfRun(const BatchOptions& options) {
+  std::vector<std::string> jobs;
+  if (!options.printed || !IsPdfDestination(options.shared.printer)) return jobs;
+  for (std::size_t job = 1; job <= options.sampleFiles.size(); ++job)
+    jobs.push_back(PdfJobPath(options.shared.printer, static_cast<int>(job)));
+  return jobs;
+}
+
+// The printer's file when the printer is a file appended to, else "".
+std::string PrinterFileOfRun(const BatchOptions& options) {
+  const std::string& printer = options.shared.printer;
+  if (!options.printed || printer.empty() || printer[0] == '|' || IsPdfDestination(printer)) return "";
+  return printer;
 }
 
 // Every file the run touches, as roles: the sample files, the result files
@@ -264,27 +284,71 @@ std::vector<FileOfRun> FilesOfRun(const BatchOptions& options, const std::vector
   const SharedOptions& shared = options.shared;
   if (!shared.statistics.empty()) roles.push_back({FileRole::StatisticsFile, shared.statistics, shared.statistics});
   if (!shared.report.empty()) roles.push_back({FileRole::ReportPage, shared.report, shared.report});
-  const std::string& printer = shared.printer;
-  if (options.printed && IsPdfDestination(printer)) {
-    for (std::size_t job = 1; job <= options.sampleFiles.size(); ++job) {
-      const std::string path = PdfJobPath(printer, static_cast<int>(job));
-      roles.push_back({FileRole::PrintJob, path, path});
-    }
-  } else if (options.printed && !printer.empty() && printer[0] != '|') {
+  for (const std::string& job : PdfJobsOfRun(options)) roles.push_back({FileRole::PrintJob, job, job});
+  if (const std::string printer = PrinterFileOfRun(options); !printer.empty())
     roles.push_back({FileRole::PrinterFile, printer, printer});
-  }
   return roles;
 }
 
-// The command line applied to the run: the pictures' directory and the
-// page's place checked, the outputs given to the run. "" or the error.
+// The outputs named on the command line, each with what names it in a
+// message: checked for their places, then held, before anything changes.
+struct NamedOutput {
+  std::string label;  // "--statistics S", "Printer P.PDF"
+  std::string path;
+};
+
+std::vector<NamedOutput> OutputsOfRun(const BatchOptions& options) {
+  std::vector<NamedOutput> outputs;
+  if (!options.output.empty() && options.output != "-")
+    outputs.push_back({"--output " + options.output, options.output});
+  const SharedOptions& shared = options.shared;
+  if (!shared.statistics.empty()) outputs.push_back({"--statistics " + shared.statistics, shared.statistics});
+  for (const std::string& job : PdfJobsOfRun(options)) outputs.push_back({"Printer " + job, job});
+  if (const std::string printer = PrinterFileOfRun(options); !printer.empty())
+    outputs.push_back({"Printer " + printer, printer});
+  return outputs;
+}
+
+// The command line applied to the run, before any file changes: the page's
+// and the pictures' places checked, every output's folder checked and every
+// existing output locked, the printer checked (a printer's file made and
+// held), the outputs given to the run. "" or the error.
 std::string StartRun(const BatchOptions& options, Run& run) {
   const SharedOptions& shared = options.shared;
   if (const std::string problem = SharedOutputsProblem(shared); !problem.empty()) return problem;
-  run.statisticsPath = PathOfThisSystem(shared.statistics);
+  const std::vector<NamedOutput> outputs = OutputsOfRun(options);
+  for (const NamedOutput& output : outputs) {
+    if (const std::string problem = OutputPlaceProblem(output.path); !problem.empty())
+      return output.label + ": " + problem;
+  }
+  for (const NamedOutput& output : outputs) {
+    if (const std::string problem = HoldExistingOutput(output.path); !problem.empty())
+      return output.label + ": " + problem;
+  }
+  if (!shared.report.empty()) {
+    if (const std::string problem = ReportPageHold(shared.report); !problem.empty())
+      return "--report " + shared.report + ": " + problem;
+  }
+  if (options.printed && IsPdfDestination(shared.printer)) {
+    PrintJobsToPdf(run.pdf, shared.printer);
+  } else if (options.printed) {
+    PrinterSetDestination(shared.printer);
+    if (const std::string problem = PrinterProblem(); !problem.empty()) return problem;
+  }
+  run.statisticsPath = shared.statistics;
   run.pictures = {shared.plots, shared.plotFormat};
   return "";
 }
+
+// The names the pictures leave to the run's other outputs.
+std::vector<std::string> PathsOfOutputs(const std::vector<FileOfRun>& files) {
+  std::vector<std::string> paths;
+  for (const FileOfRun& file : files) {
+    if (file.role != FileRole::SampleFile) paths.push_back(file.path);
+  }
+  return paths;
+}
+
 std::string CountsText(const PassCounts& counts) {
   return std::to_string(counts.read) + " records read, " + std::to_string(counts.written) + " written, " +
          std::to_string(counts.rejected) + " rejected, " + std::to_string(counts.skipped) + " skipped, " +
@@ -320,14 +384,11 @@ void SayWhatWasWritten(BatchState& state, const Run& run, const PassCounts& tota
 }
 }  // namespace
 
-
 std::string SummaryLine(const std::string& file, const PassCounts& counts) { return file + ": " + CountsText(counts); }
 
 std::string TotalLine(long files, const PassCounts& counts) {
   return "grainsize batch: " + std::to_string(files) + (files == 1 ? " file, " : " files, ") + CountsText(counts);
 }
-
-
 
 int RunBatch(const BatchOptions& options) {
   const SharedOptions& shared = options.shared;
@@ -335,7 +396,8 @@ int RunBatch(const BatchOptions& options) {
   for (const std::string& file : options.sampleFiles) {
     resultNames.push_back(!options.output.empty() ? options.output : ResultNameBeside(file, shared.method));
   }
-  if (const RoleRefusal refusal = CheckFileRoles(FilesOfRun(options, resultNames)); refusal.refused) {
+  const std::vector<FileOfRun> files = FilesOfRun(options, resultNames);
+  if (const RoleRefusal refusal = CheckFileRoles(files); refusal.refused) {
     WriteStandardError("grainsize batch: " + refusal.message + "\n");
     return 2;
   }
@@ -348,37 +410,38 @@ int RunBatch(const BatchOptions& options) {
   run.goesOnPastBadRecords = !options.stopAtFirstError;
   if (const std::string problem = StartRun(options, run); !problem.empty()) {
     WriteStandardError("grainsize batch: " + problem + "\n");
+    ReleaseHeldFiles();
     return 2;
   }
+  TheResultFile.holdWholeLines = true;
+  ResultFileGuardWritesFromSignals();
+  if (!options.output.empty()) {
+    if (const std::string problem = StartResultFile(options.output); !problem.empty()) {
+      WriteStandardError("grainsize batch: --output " + options.output + ": " + problem + "\n");
+      ReleaseHeldFiles();
+      return 2;
+    }
+  }
+  LeavePictureNamesTo(PathsOfOutputs(files));
   // A stop shows its message on standard error through the run's stop line.
   SetHeldOutput({nullptr, EndPrintJob, nullptr, ResultFileSendWholeLines, true});
   HandRunToTheStop(run);
+  CatchEndingSignals();
   if (!options.diameterIsNormal) {
     WriteStandardError("grainsize batch: warning: a smallest diameter of " + Number(options.diameter) +
                        " microns is outside the usual 0.5 to 0.8 (" + Number(MicronsToPhi(options.diameter)) +
                        " phi)\n");
   }
   const PassContext pass = PassOf(options);
-  if (!shared.report.empty())
-    ReportStart(run.page, PathOfThisSystem(shared.report), "batch form", shared.reportDetails);
-  if (options.printed && IsPdfDestination(shared.printer)) {
-    PrintJobsToPdf(run.pdf, shared.printer);
-  } else if (options.printed) {
-    PrinterSetDestination(shared.printer);
-    // Before any result file is cut: a printer that cannot be used stops the
-    // run with nothing changed.
-    PrinterCheck();
-  }
-  TheResultFile.holdWholeLines = true;
-  ResultFileGuardWritesFromSignals();
+  if (!shared.report.empty()) ReportStart(run.page, shared.report, "batch form", shared.reportDetails);
   LineFileHoldWholeLines(true);
-  if (!options.output.empty()) StartResultFile(PathOfThisSystem(options.output));
   int status = 0;
   PassCounts total;
   long passes = 0;
   for (std::size_t k = 0; k < options.sampleFiles.size(); ++k) {
+    StopIfASignalCame();
     const std::string& file = options.sampleFiles[k];
-    const bool whole = RunFile(run, pass, file, PathOfThisSystem(resultNames[k]));
+    const bool whole = RunFile(run, pass, file, resultNames[k]);
     if (!whole) status = 1;
     SayLine(state, SummaryLine(file, run.counts));
     if (!options.quiet && options.output.empty() && state.resultStarted)
@@ -391,12 +454,21 @@ int RunBatch(const BatchOptions& options) {
     passes += state.resultStarted ? 1 : 0;
   }
   state.file.clear();
+  StopIfASignalCame();
   if (!options.output.empty()) EndResultFile();
   EndRunFiles(run, "");
   SetRunToEnd({});
   if (LineFileIsOpen()) LineFileClose();
+  LeavePictureNamesTo({});
+  ReleaseHeldFiles();
   SayLine(state, TotalLine(static_cast<long>(options.sampleFiles.size()), total));
   if (!options.quiet) SayWhatWasWritten(state, run, total, passes);
+  // A signal that came while the run ended its files: all was done, and the
+  // status says the run was asked to stop.
+  if (const int signal = EndingSignal()) {
+    WriteStandardError(std::string("grainsize: stopped by ") + SignalName(signal) + "\n");
+    return 128 + signal;
+  }
   return status;
 }
 

@@ -17,8 +17,10 @@ std::string TotalLine(long files, const PassCounts& counts);
 
 // Runs over the sample files; the exit status: 0 when every file was read
 // to its end, 1 when one could not be read or written or held a malformed
-// record, 2 when a result file would be one of the sample files (nothing is
-// then written).
+// record, 2 when the run's files cannot be used (two roles on one file, a
+// destination whose folder is missing or that may not be written, an
+// output another run holds: nothing is then made or cut), 128 + the signal
+// for a run stopped by SIGINT, SIGTERM or SIGHUP.
 int RunBatch(const BatchOptions& options);
 
 // The whole front end: the command line after "batch", then the run.

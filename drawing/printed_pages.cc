@@ -125,8 +125,10 @@ void CloseJob(void* jobs) {
   // cairo ends the last page itself.
   const std::string pdf = CanvasFinish(job.canvas);
   const std::string path = PdfJobPath(job.path, job.jobs);
-  if (pdf.empty()) StopProgram("Printer " + path + ": cairo could not typeset the job");
-  if (const std::string failure = WriteWholeFile(path, pdf); !failure.empty()) StopProgram("Printer " + path + ": " + failure);
+  // The messages name the job's file, as the printer's do.
+  if (pdf.empty()) StopProgramAt("", "Printer " + path + ": cairo could not typeset the job");
+  if (const std::string failure = WriteWholeFile(path, pdf); !failure.empty())
+    StopProgramAt("", "Printer " + path + ": " + failure);
 }
 }  // namespace
 

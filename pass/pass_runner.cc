@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pictures/distribution_picture.h"
+#include "platform/ending_signals.h"
 #include "results/result_line.h"
 #include "results/statistics_file.h"
 #include "samples/record_reader.h"
@@ -145,6 +146,8 @@ bool RunRecords(Run& run, const PassContext& pass, std::string firstField, const
       }
     }
     if (atEnd) return true;
+    // A run that catches the ending signals stops between records.
+    StopIfASignalCame();
     run.record.labNumber = {};
     run.record.noLabNumber = false;
     start = NextRecordStart(run, firstField);

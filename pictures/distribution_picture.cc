@@ -217,10 +217,12 @@ DistributionPicture MakeDistributionPicture(const SampleRecord& record, const Re
     largest = std::fmax(largest, std::fmax(bar.originalFrequency, bar.revisedFrequency));
     picture.bars.push_back(bar);
   }
-  const double step = FrequencyAxisStep(largest);
+  // Never above 100 %: a bar beyond (an absurd record's) is cut at the frame,
+  // and the axis's steps are those of 100 %.
+  const double shown = std::fmin(largest, MostFrequencyAxis);
+  const double step = FrequencyAxisStep(shown);
   picture.step = step;
-  // Never above 100 %: a bar beyond (an absurd record's) is cut at the frame.
-  picture.top = std::fmin(MostFrequencyAxis, std::fmax(step, std::ceil(largest * 1.08 / step) * step));
+  picture.top = std::fmin(MostFrequencyAxis, std::fmax(step, std::ceil(shown * 1.08 / step) * step));
   picture.smallestPhi = SmallestSizePhi(pass);
   picture.smallestLabel = SmallestSizeLabel(pass);
   picture.caption = DistributionCaption(analysis.statistics);

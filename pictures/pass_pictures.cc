@@ -13,7 +13,7 @@ std::string SceneBytes(const Scene& scene, PictureFormat format) {
 }
 
 void WriteNew(const RunPictures& pictures, const std::string& name, const std::string& bytes) {
-  if (bytes.empty()) StopProgram("Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
+  if (bytes.empty()) StopProgramAt("", "Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
   WriteNewPictureFile(pictures.directory, name, PictureFormatWord(pictures.format), bytes);
 }
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
-// Creates (or replaces) the file at `path`, closing one still open first.
+// Creates (or replaces) the file at `path`, closing one still open first. A
+// regular file is locked (platform/output_files.h) before it is cut, and
+// one another run holds stops the program with "File is in use by another
+// run", the file as it was; a device or a FIFO is written in place. A
+// failed write later stops naming the file (StopProgramAt).
 void LineFileCreate(const std::string& path);
 // With `hold` (a run over whole files, where no one watches the file line
 // by line) a flush keeps the whole lines until they fill a block and writes

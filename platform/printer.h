@@ -12,11 +12,14 @@
 void PrinterSetDestination(const std::string& destination);
 // Checks, before the pass changes any file, that its job can be started:
 // a file destination opens for appending (one that does not exist yet is
-// made, empty, so that it can be told apart from the pass's other files);
-// a command is found: `lp` on the search
-// path, or the shell that runs "|command". Stops as a failed job does, with
+// made, empty, so that it can be told apart from the pass's other files)
+// under the run's lock, which it holds from here to the program's end
+// (platform/output_files.h); a command is found: `lp` on the search path,
+// or the shell that runs "|command". Stops as a failed job does, with
 // "Printer DEST: reason"; starts no job.
 void PrinterCheck();
+// The same check without the stop: "" or the stop's message.
+std::string PrinterProblem();
 // The printer's file, a name of this system; "" when it is a command.
 std::string PrinterFile();
 // Starts the print job of this pass: called at its first printed byte, so a

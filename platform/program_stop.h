@@ -10,6 +10,20 @@
 // even when standard error is the screen's terminal; outside one the message
 // goes there only when standard error is not the screen's terminal.
 [[noreturn]] void StopProgram(std::string_view message, int status = 1);
+// A stop that says where it came from other than the record in hand: as
+// StopProgram(message, status), and a front end's stop line that names
+// where a failure came from names `place` ("M_S.PG": "M_S.PG: Disk full")
+// rather than the sample file in hand; `place` is empty when the message
+// says it itself ("Report P: Disk full") or the stop is the run's own (a
+// signal).
+[[noreturn]] void StopProgramAt(std::string_view place, std::string_view message, int status = 1);
+// The place of the stop in hand: `given` once StopProgramAt is called (for
+// the first stop), with its place.
+struct StopPlace {
+  bool given = false;
+  std::string name;
+};
+const StopPlace& PlaceOfStop();
 // The same stop after the screen has shown the message in a report of its
 // own (the misplaced end marker's): only standard error gets it; status 1.
 [[noreturn]] void StopProgramAfterReport(std::string_view message);

@@ -31,6 +31,12 @@ void ReportFileWrite(ReportFile& file, std::string_view bytes);
 void ReportFileFinish(ReportFile& file);
 // Closes what is open without putting anything in place.
 void ReportFileClose(ReportFile& file);
+// Takes and holds the lock of a page already at `pagePath`, so that no other
+// run writes or reads it while this one may replace it. "" when it is held
+// or there is none, else the reason: "Not a regular file" for a device or a
+// FIFO (which is never renamed over), "Is a directory", "File is in use by
+// another run".
+std::string ReportPageHold(const std::string& pagePath);
 // "" when a page can be written at `pagePath` (its directory exists and can
-// be written in), else the reason it cannot.
+// be written in), else the reason it cannot ("Path not found", ...).
 std::string ReportPathProblem(const std::string& pagePath);

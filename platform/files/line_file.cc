@@ -13,6 +13,7 @@
 
 #include "platform/files/system_error_text.h"
 #include "platform/files/whole_lines.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -24,12 +25,13 @@ struct LineFileState {
   int descriptor = -1;
   std::string buffer;   // written since the last write out
   off_t committed = 0;  // bytes the file holds from completed writes
+  std::string path;     // as the caller named it, for the stop
 };
 LineFileState line;
 bool holdWholeLines = false;
 
 void CloseDescriptor() {
-  close(line.descriptor);
+  CloseOutput(line.descriptor);
   line = LineFileState{};
 }
 
@@ -45,8 +47,9 @@ void SendWholeLines() {
   if (length == 0) return;
   const std::string_view lines = std::string_view(line.buffer).substr(0, length);
   if (const int errorNumber = WriteWholeLines(line.descriptor, line.committed, lines, holdWholeLines)) {
+    const std::string path = line.path;
     CloseDescriptor();
-    StopProgram(SystemErrorText(errorNumber));
+    StopProgramAt(path, SystemErrorText(errorNumber));
   }
   line.buffer.erase(0, length);
 }
@@ -57,17 +60,20 @@ void LineFileCreate(const std::string& path) {
   // A file-size limit would otherwise kill the program in the middle of a
   // line; ignored, the write fails ("File too large") and the line is cut off.
   signal(SIGXFSZ, SIG_IGN);
-  int descriptor;
-  do {
-    descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) {
-    // With O_CREAT only a missing directory gives ENOENT.
-    StopProgram(errno == ENOENT ? PathNotFoundText : SystemErrorText(errno));
+  // Cut only once this run holds it alone (platform/output_files.h); a
+  // device or a FIFO is written in place.
+  std::string error;
+  const int descriptor = OpenOutputLocked(path, OutputOpening::Create, error);
+  if (descriptor < 0) StopProgram(error);
+  if (IsRegularFile(descriptor) && ftruncate(descriptor, 0) != 0) {
+    const int errorNumber = errno;
+    CloseOutput(descriptor);
+    StopProgram(SystemErrorText(errorNumber));
   }
   line = LineFileState{};
   line.open = true;
   line.descriptor = descriptor;
+  line.path = path;
 }
 
 void LineFileHoldWholeLines(bool hold) { holdWholeLines = hold; }

@@ -1,8 +1,9 @@
-// The report page's file: an unnamed file beside the page, given a name and
-// renamed to the page's once it is whole.
+// The report page's file: an unnamed file beside the page, locked, given a
+// name and renamed to the page's once it is whole, under the page's lock.
 #include "platform/report_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/descriptor_write.h"
 #include "platform/files/system_error_text.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -24,30 +26,49 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string TemporaryPattern(const std::string& pagePath) { return DirectoryOf(pagePath) + "/.grainsize-report-XXXXXX"; }
+std::string LastNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name a new page takes beside the page before it is put in place. It
+// tells what it is and which run made it, ".PAGE.grainsize-PID-XXXXXX", for
+// a user to remove after a run that was killed outright (SIGKILL): a
+// temporary whose process is gone.
+std::string TemporaryPattern(const std::string& pagePath) {
+  return DirectoryOf(pagePath) + "/." + LastNameOf(pagePath) + ".grainsize-" + std::to_string(getpid()) + "-XXXXXX";
+}
 
 // The new page is dropped (its name, if it has one, removed) and the program
 // stopped.
-[[noreturn]] void Fail(ReportFile& file, int errorNumber) {
+[[noreturn]] void Fail(ReportFile& file, const std::string& reason) {
   if (file.descriptor >= 0) close(file.descriptor);
   if (!file.temporaryName.empty()) unlink(file.temporaryName.c_str());
   file.descriptor = -1;
   file.temporaryName.clear();
   file.held.clear();
   file.failed = true;
-  StopProgram("Report " + file.pagePath + ": " + SystemErrorText(errorNumber));
+  StopProgramAt("", "Report " + file.pagePath + ": " + reason);
 }
+
+[[noreturn]] void Fail(ReportFile& file, int errorNumber) { Fail(file, SystemErrorText(errorNumber)); }
 
 // A new file in the page's directory, open for reading and writing: without
 // a name where the file system allows it (it then vanishes with the program
 // if it never gets one), else under a temporary name.
+// It is locked, so that no other run takes it, once named, for one of its
+// files.
 int NewFileBeside(ReportFile& file) {
   const int unnamed = open(DirectoryOf(file.pagePath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-  if (unnamed >= 0) return unnamed;
+  if (unnamed >= 0) {
+    flock(unnamed, LOCK_EX | LOCK_NB);
+    return unnamed;
+  }
   std::string name = TemporaryPattern(file.pagePath);
   const int named = mkostemp(name.data(), O_CLOEXEC);
   if (named < 0) return -1;
   file.temporaryName = name;
+  flock(named, LOCK_EX | LOCK_NB);
   // mkstemp makes the file for its owner alone; the page is read like any other.
   const mode_t mask = umask(0);
   umask(mask);
@@ -124,6 +145,7 @@ int CopyToNamed(ReportFile& file) {
   std::string name = TemporaryPattern(file.pagePath);
   const int named = mkostemp(name.data(), O_CLOEXEC);
   if (named < 0) return errno;
+  flock(named, LOCK_EX | LOCK_NB);
   const mode_t mask = umask(0);
   umask(mask);
   int failure = fchmod(named, 0666 & ~mask) != 0 ? errno : 0;
@@ -168,8 +190,15 @@ void ReportFileFinish(ReportFile& file) {
   if (file.temporaryName.empty() && LinkBeside(file) != 0) {
     if (const int failure = CopyToNamed(file)) Fail(file, failure);
   }
+  // The page before, if any, is taken under this run's lock first: another
+  // run reading or writing it keeps it, and a device or FIFO is never
+  // renamed over.
+  if (const std::string reason = ReportPageHold(file.pagePath); !reason.empty()) Fail(file, reason);
   if (rename(file.temporaryName.c_str(), file.pagePath.c_str()) != 0) Fail(file, errno);
   file.temporaryName.clear();
+  // The new page is held as the old one was, to the run's end.
+  HoldOutputFile(file.descriptor);
+  LetGoOfUnnamedFiles();
   if (file.lastPage >= 0) close(file.lastPage);
   file.lastPage = file.descriptor;
   file.descriptor = -1;
@@ -187,9 +216,17 @@ std::string ReportPathProblem(const std::string& pagePath) {
   if (pagePath.empty() || pagePath.back() == '/') return "not a file name";
   const std::string directory = DirectoryOf(pagePath);
   struct stat status {};
-  if (stat(directory.c_str(), &status) != 0) return SystemErrorText(errno);
+  if (stat(directory.c_str(), &status) != 0) return errno == ENOENT ? PathNotFoundText : SystemErrorText(errno);
   if (!S_ISDIR(status.st_mode)) return SystemErrorText(ENOTDIR);
   if (access(directory.c_str(), W_OK | X_OK) != 0) return SystemErrorText(errno);
   if (stat(pagePath.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);
   return "";
+}
+
+std::string ReportPageHold(const std::string& pagePath) {
+  struct stat status {};
+  if (stat(pagePath.c_str(), &status) != 0) return "";
+  if (S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);
+  if (!S_ISREG(status.st_mode)) return NotARegularFileText;
+  return HoldExistingOutput(pagePath);
 }

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/files/whole_lines.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -23,13 +23,14 @@ struct ResultFileState {
   int descriptor = -1;
   off_t committed = 0;  // bytes the file holds from completed writes
   bool standardOutput = false;
+  std::string path;  // as the caller named it, for the stop
 };
 ResultFileState result;
 bool guardWrites = false;
 
 void CloseDescriptor() {
   // Standard output stays open for whatever the program still writes there.
-  if (!result.standardOutput) close(result.descriptor);
+  if (!result.standardOutput) CloseOutput(result.descriptor);
   result = ResultFileState{};
 }
 
@@ -45,35 +46,31 @@ int WriteOut(std::string_view bytes) {
 
 void ResultFileCreate(std::string_view dosName) {
   ResultFileClose();
+  ResolvedName name = ResolveDosName(dosName, false);
+  if (!name.ok) StopProgram(name.error);
+  if (const std::string error = ResultFileOpenPath(name.path); !error.empty()) StopProgram(error);
+}
+
+std::string ResultFileOpenPath(const std::string& path) {
+  ResultFileClose();
   // A file-size limit would otherwise kill the program in the middle of a
   // line; ignored, the write fails ("File too large") and the line is cut off.
   signal(SIGXFSZ, SIG_IGN);
-  ResolvedName name = ResolveDosName(dosName, false);
-  if (!name.ok) StopProgram(name.error);
-  int descriptor;
-  do {
-    descriptor = open(name.path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) {
-    // The directories were found a moment ago; a missing part now is a path.
-    StopProgram(errno == ENOENT ? PathNotFoundText : SystemErrorText(errno));
-  }
   // The file is cut to nothing only once this run holds it alone: another
-  // run reading it as its sample file, or writing it as its result file,
-  // keeps it whole. A file system without locks is written as before.
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(descriptor);
-    StopProgram(InUseByAnotherRunText);
-  }
-  struct stat status {};
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) {
+  // run reading it as its sample file, or writing it, keeps it whole.
+  std::string error;
+  const int descriptor = OpenOutputLocked(path, OutputOpening::Create, error);
+  if (descriptor < 0) return error;
+  if (IsRegularFile(descriptor) && (ftruncate(descriptor, 0) != 0 || lseek(descriptor, 0, SEEK_SET) < 0)) {
     const int errorNumber = errno;
-    close(descriptor);
-    StopProgram(SystemErrorText(errorNumber));
+    CloseOutput(descriptor);
+    return SystemErrorText(errorNumber);
   }
   result = ResultFileState{};
   result.open = true;
   result.descriptor = descriptor;
+  result.path = path;
+  return "";
 }
 
 void ResultFileGuardWritesFromSignals() { guardWrites = true; }
@@ -85,11 +82,13 @@ void ResultFileUseStandardOutput() {
   result.open = true;
   result.descriptor = STDOUT_FILENO;
   result.standardOutput = true;
+  result.path = "standard output";
 }
 
 void ResultFileSend(std::string_view bytes) {
   if (!result.open || bytes.empty()) return;
-  if (int errorNumber = WriteOut(bytes)) StopProgram(SystemErrorText(errorNumber));
+  const std::string path = result.path;
+  if (int errorNumber = WriteOut(bytes)) StopProgramAt(path, SystemErrorText(errorNumber));
 }
 
 void ResultFileClose() {

@@ -12,6 +12,7 @@
 
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -133,9 +134,12 @@ int RefusalOfOpenFile(int descriptor, struct stat& status) {
   if (fstat(descriptor, &status) != 0) return errno;
   if (S_ISDIR(status.st_mode)) return EISDIR;
   if (!S_ISREG(status.st_mode)) return -1;
-  // The shared lock keeps another run from writing its result file over the
-  // records being read; a file system without locks reads as before.
-  if (flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return EWOULDBLOCK;
+  // The shared lock keeps another run from writing its outputs over the
+  // records being read; a file system without locks reads as before. A lock
+  // this run holds itself on one of its outputs is for the roles' check to
+  // name.
+  if (flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && !ThisRunLocks(descriptor))
+    return EWOULDBLOCK;
   return 0;
 }
 

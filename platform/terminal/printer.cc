@@ -16,11 +16,16 @@
 #include <string_view>
 
 #include "platform/descriptor_write.h"
+#include "platform/ending_signals.h"
+#include "platform/output_files.h"
 #include "platform/program_stop.h"
 
 namespace {
 std::string destination;  // as given; empty is `lp`
 int printerFd = -1;
+// A file destination stays open from its first job to the program's end:
+// its jobs are only bytes appended, and a FIFO's reader sees one stream.
+int fileFd = -1;
 pid_t printCommand = -1;  // the command reading the job, when there is one
 
 std::string PrinterName() { return destination.empty() ? "lp" : destination; }
@@ -35,10 +40,13 @@ std::string CannotRunText(int error) {
   return std::string("cannot run ") + CommandProgram() + " (" + std::strerror(error) + ")";
 }
 
+std::string FailureText(const std::string& reason) { return "Printer " + PrinterName() + ": " + reason; }
+
 // Forgets the job before reporting, so that the program stop, which ends the
 // print job too, finds nothing left to do.
 [[noreturn]] void PrinterFailed(const std::string& reason) {
-  if (printerFd >= 0) close(printerFd);
+  if (printerFd >= 0) CloseOutput(printerFd);
+  if (printerFd == fileFd) fileFd = -1;
   printerFd = -1;
   if (printCommand > 0) {
     int status;
@@ -46,7 +54,7 @@ std::string CannotRunText(int error) {
     }
   }
   printCommand = -1;
-  StopProgram("Printer " + PrinterName() + ": " + reason, 1);
+  StopProgramAt("", FailureText(reason), 1);
 }
 
 // Starts the command with a pipe to its standard input. An exec failure is
@@ -77,6 +85,11 @@ void StartCommand() {
     // to standard error.
     dup2(STDERR_FILENO, STDOUT_FILENO);
     signal(SIGPIPE, SIG_DFL);
+    // A run that ends at a signal ends the job itself, with what it printed.
+    if (EndingSignalsAreCaught()) {
+      signal(SIGINT, SIG_IGN);
+      signal(SIGHUP, SIG_IGN);
+    }
     if (destination.empty()) {
       execlp("lp", "lp", "-s", static_cast<char*>(nullptr));
     } else {
@@ -101,14 +114,28 @@ void StartCommand() {
   }
 }
 
+// The printer's file opened for appending under the run's lock
+// (platform/output_files.h), made empty when it does not exist; -1 and the
+// reason when it cannot be.
+int OpenFile(std::string& error) {
+  const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  return LockOutput(fd, error) ? fd : -1;
+}
+
 void Open() {
   if (IsCommand()) {
     StartCommand();
     return;
   }
   signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails the write, with its message
-  printerFd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (printerFd < 0) PrinterFailed(std::strerror(errno));
+  std::string error;
+  if (fileFd < 0) fileFd = OpenFile(error);
+  if (fileFd < 0) PrinterFailed(error);
+  printerFd = fileFd;
 }
 
 // Whether `program` is found as exec finds it: a name with a "/" as it
@@ -156,9 +183,9 @@ void WaitForCommand() {
 }
 void Send(std::string_view bytes) {
   const int failure = WriteAllBytes(printerFd, bytes);
-  if (failure == EPIPE) {
+  if (failure == EPIPE && IsCommand()) {
     // The command has gone: its exit status says more than the broken pipe.
-    close(printerFd);
+    CloseOutput(printerFd);
     printerFd = -1;
     if (printCommand > 0) WaitForCommand();
     PrinterFailed("the print command stopped reading (" + std::string(std::strerror(EPIPE)) + ")");
@@ -170,14 +197,28 @@ void Send(std::string_view bytes) {
 
 void PrinterSetDestination(const std::string& newDestination) { destination = newDestination; }
 
-void PrinterCheck() {
+std::string PrinterProblem() {
   if (IsCommand()) {
-    if (const int error = FindProgram(CommandProgram())) PrinterFailed(CannotRunText(error));
-    return;
+    if (const int error = FindProgram(CommandProgram())) return FailureText(CannotRunText(error));
+    return "";
   }
-  const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) PrinterFailed(std::strerror(errno));
-  close(fd);
+  // A FIFO or a device is opened only for the job: the open of a FIFO waits
+  // for its reader, who would see the check's close as the end.
+  struct stat status {};
+  if (stat(destination.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+    return access(destination.c_str(), W_OK) == 0 ? "" : FailureText(std::strerror(errno));
+  // The file is held from here to the run's end, so that no other run
+  // writes or reads it in the meantime.
+  std::string error;
+  const int fd = OpenFile(error);
+  if (fd < 0) return FailureText(error);
+  HoldOutputFile(fd);
+  CloseOutput(fd);
+  return "";
+}
+
+void PrinterCheck() {
+  if (const std::string problem = PrinterProblem(); !problem.empty()) StopProgram(problem, 1);
 }
 
 std::string PrinterFile() { return IsCommand() ? "" : destination; }
@@ -194,6 +235,7 @@ void PrinterClose() {
   if (printerFd < 0) return;
   const int fd = printerFd;
   printerFd = -1;
+  if (fd == fileFd) return;
   if (close(fd) != 0 && errno != EINTR) {
     const int error = errno;
     if (printCommand > 0) WaitForCommand();

@@ -23,6 +23,7 @@ int depth = 0;
 HeldOutput held{};
 RunToEnd runInHand{};
 std::string stopMessage;  // the stop's message for the run's files
+StopPlace stopPlace;       // the place of the stop in hand, when it gave one
 
 bool StandardErrorIsTheScreen() {
   struct stat out {};
@@ -83,20 +84,30 @@ void SayStopOnStandardError(std::string_view message) {
     WriteToStandardError(message);
   }
 }
-}  // namespace
 
-void SetHeldOutput(const HeldOutput& output) { held = output; }
-void SetRunToEnd(const RunToEnd& run) { runInHand = run; }
-
-void StopProgram(std::string_view message, int status) {
+[[noreturn]] void Stop(std::string_view message, int status, const StopPlace& place) {
   if (stopMessage.empty()) stopMessage = message;
+  stopPlace = place;
   if (held.showStopMessage) held.showStopMessage(message);
   SayStopOnStandardError(message);
   Finish(status == 0 ? 1 : status);
 }
+}  // namespace
+
+void StopProgram(std::string_view message, int status) { Stop(message, status, {}); }
+
+void StopProgramAt(std::string_view place, std::string_view message, int status) {
+  Stop(message, status, {true, std::string(place)});
+}
+
+const StopPlace& PlaceOfStop() { return stopPlace; }
+
+void SetHeldOutput(const HeldOutput& output) { held = output; }
+void SetRunToEnd(const RunToEnd& run) { runInHand = run; }
 
 void StopProgramAfterReport(std::string_view message) {
   if (stopMessage.empty()) stopMessage = message;
+  stopPlace = {};
   SayStopOnStandardError(message);
   Finish(1);
 }

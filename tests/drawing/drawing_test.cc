@@ -192,6 +192,23 @@ TEST(PictureFile, ARepeatedNameGetsASuffixAndNothingIsReplaced) {
   std::system(("rm -r " + directory).c_str());
 }
 
+// A picture never takes a name another output of the run will take, even
+// before that output is made, nor the name of a symlink (a dangling one
+// too, which a new file would be made through).
+TEST(PictureFile, NamesLeftToOtherOutputsAndLinksAreNotTaken) {
+  const std::string directory = ScratchDirectory();
+  LeavePictureNamesTo({directory + "/AHE001.svg", directory + "/./S.PG-ternary.svg", directory + "/PAGE.HTML"});
+  ASSERT_EQ(symlink("GONE.svg", (directory + "/AHE001-2.svg").c_str()), 0);
+  EXPECT_EQ(WriteNewPictureFile(directory, "AHE001", "svg", "one"), directory + "/AHE001-3.svg");
+  EXPECT_EQ(WriteNewPictureFile(directory, "S.PG-ternary", "svg", "d"), directory + "/S.PG-ternary-2.svg");
+  struct stat status {};
+  EXPECT_NE(lstat((directory + "/AHE001.svg").c_str(), &status), 0) << "left for the page";
+  EXPECT_NE(lstat((directory + "/GONE.svg").c_str(), &status), 0) << "nothing made through the link";
+  LeavePictureNamesTo({});
+  EXPECT_EQ(WriteNewPictureFile(directory, "AHE002", "svg", "two"), directory + "/AHE002.svg");
+  std::system(("rm -r " + directory).c_str());
+}
+
 TEST(PrintedPages, PdfDestinations) {
   EXPECT_TRUE(IsPdfDestination("out.pdf"));
   EXPECT_TRUE(IsPdfDestination("/tmp/REPORT.PDF"));

@@ -96,13 +96,25 @@ std::string CheckResultLine(const std::string& line) {
   return "";
 }
 
-std::string NotFiniteWordIn(const std::string& where, const std::string& text) {
-  for (const char* word : {"NAN", "INF", "nan", "inf"}) {
-    if (text.find(word) != std::string::npos) return "\"" + std::string(word) + "\" on the " + where;
+// The text lower-cased, without the bytes the reader drops inside an item.
+std::string TextAsShown(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0' || c == '\n') continue;
+    shown += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return shown;
+}
+}  // namespace
+
+std::string NotFiniteWordIn(const std::string& where, std::string_view text, std::string_view sampleBytes) {
+  const std::string shown = TextAsShown(text), sample = TextAsShown(sampleBytes);
+  for (const char* word : {"nan", "inf"}) {
+    if (shown.find(word) != std::string::npos && sample.find(word) == std::string::npos)
+      return "\"" + std::string(word) + "\" on the " + where;
   }
   return "";
 }
-}  // namespace
 
 PipelineChoices ChoicesFromInput(std::string_view input) {
   PipelineChoices choices;
@@ -121,15 +133,6 @@ PipelineChoices ChoicesFromInput(std::string_view input) {
 
 std::string_view SampleBytesOfInput(std::string_view input) {
   return input.size() > 2 ? input.substr(2) : std::string_view();
-}
-
-std::string WithoutNotFiniteWords(std::string_view sampleBytes) {
-  std::string bytes(sampleBytes);
-  for (char& c : bytes) {
-    if (c == 'N') c = 'M';
-    if (c == 'n') c = 'm';
-  }
-  return bytes;
 }
 
 PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_view sampleBytes) {
@@ -170,7 +173,7 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
   return outcome;
 }
 
-std::string BrokenPromise(const PipelineOutcome& outcome) {
+std::string BrokenPromise(const PipelineOutcome& outcome, std::string_view sampleBytes) {
   const std::string& file = outcome.resultFile;
   const std::size_t headerEnd = file.find("\r\n");
   if (headerEnd == std::string::npos) return "the result file has no header line";
@@ -185,7 +188,7 @@ std::string BrokenPromise(const PipelineOutcome& outcome) {
   for (const auto& [where, text] : {std::pair<std::string, const std::string&>{"screen", outcome.screen},
                                     {"printer", outcome.printer},
                                     {"result file", outcome.resultFile}}) {
-    if (std::string broken = NotFiniteWordIn(where, text); !broken.empty()) return broken;
+    if (std::string broken = NotFiniteWordIn(where, text, sampleBytes); !broken.empty()) return broken;
   }
   for (const char c : outcome.printer) {
     const unsigned char code = static_cast<unsigned char>(c);

@@ -36,11 +36,13 @@ PipelineOutcome RunRecordPipeline(const PipelineChoices& choices, std::string_vi
 // The first promise the run broke, or "" when it kept them all: every line
 // of the result file after the header has 46 comma-ended items and "$" and
 // ends in CR LF; its numeric columns are finite numbers; no "NAN" or "INF"
-// appears on the screen, the printer or the result file; the printer gets no
-// control character but the line ends and form feeds of the reports. The sample bytes
-// must not contain those words themselves (see WithoutNotFiniteWords).
-std::string BrokenPromise(const PipelineOutcome& outcome);
+// (in any case) appears on the screen, the printer or the result file but
+// where the sample bytes hold the word themselves (a field shown as it is);
+// the printer gets no control character but the line ends and form feeds
+// of the reports.
+std::string BrokenPromise(const PipelineOutcome& outcome, std::string_view sampleBytes);
 
-// The sample bytes with every "N" and "n" turned into "M" and "m", so that a
-// field echoed to a report can never spell "NAN" or "INF".
-std::string WithoutNotFiniteWords(std::string_view sampleBytes);
+// "\"nan\" on the WHERE" (or "inf") when `text` holds the word, in any
+// case, and the sample's text does not: the sample bytes as the reader
+// takes them, NUL bytes and line feeds dropped inside an item. "" otherwise.
+std::string NotFiniteWordIn(const std::string& where, std::string_view text, std::string_view sampleBytes);

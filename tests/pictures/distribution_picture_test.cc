@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -106,7 +107,7 @@ TEST(DistributionPicture, SizesOfTheAxis) {
 // axis stops at 100 % and the picture holds as many items as any other.
 TEST(DistributionPicture, AnAbsurdValueIsCutAtTheFrame) {
   const Worked worked;
-  for (const double absurd : {1e7, 99999999999.0, 1e300}) {
+  for (const double absurd : {1e7, 99999999999.0, 2147483649.0, 1e300, 1.7e308}) {
     SCOPED_TRACE(absurd);
     DistributionPicture picture = MakeDistributionPicture(worked.record, worked.analysis, worked.pass);
     const std::size_t usual = DistributionScene(picture).items.size();
@@ -121,6 +122,8 @@ TEST(DistributionPicture, AnAbsurdValueIsCutAtTheFrame) {
     const double frameTop = FrequencyToY(MostFrequencyAxis, MostFrequencyAxis);
     for (const SvgBox& box : FilledBoxes(svg)) EXPECT_GE(box.top, frameTop - 80) << "no box far above the frame";
     EXPECT_LT(svg.size(), 40000u);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
   }
 }
 

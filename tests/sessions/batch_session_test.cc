@@ -358,8 +358,7 @@ TEST(BatchSession, PrinterFileInAnotherRoleOrUnusableIsRefused) {
        "grainsize batch: The result file NEW.PRN would overwrite the printer's file NEW.PRN"},
       {{"--printer", "P.PRN", "--statistics", "P.PRN"}, "exit 2",
        "grainsize batch: The statistics file P.PRN would overwrite the printer's file P.PRN"},
-      {{"--printer", "/nonexistent/p.prn"}, "exit 1",
-       "grainsize: Printer /nonexistent/p.prn: No such file or directory"},
+      {{"--printer", "/nonexistent/p.prn"}, "exit 2", "grainsize batch: Printer /nonexistent/p.prn: Path not found"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -425,7 +424,8 @@ TEST(BatchSession, UnusualDiameterAndUnreadableFile) {
 }
 
 // A file-size limit fails a write in the middle of a block of lines: the
-// file keeps the whole lines that got in, and the stop names the file.
+// file keeps the whole lines that got in, and the stop names the result
+// file, once.
 TEST(BatchSession, FullDiskLeavesWholeLines) {
   ScratchDirectory scratch;
   std::string records;
@@ -438,7 +438,7 @@ TEST(BatchSession, FullDiskLeavesWholeLines) {
   run.directory = scratch.path;
   const SessionOutcome outcome = RunSession(run);
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-  EXPECT_NE(outcome.errors.find("grainsize: S.PG: File too large\n"), std::string::npos) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "grainsize: M_S.PG: File too large\n");
   const std::vector<std::string> lines = WholeResultLines(scratch / "M_S.PG");
   EXPECT_GT(lines.size(), 5u);
   EXPECT_LT(lines.size(), 400u);

@@ -236,3 +236,69 @@ TEST(FileRoles, TheReportPageIsNeverAnotherFileOfThePass) {
     EXPECT_EQ(FilesOf(lab.scratch.path), before);
   }
 }
+
+// Over two passes of one run: a later pass's PDF print job or result file
+// may not be an earlier pass's result file, print job or picture, and is
+// refused at that pass's start with the earlier file as it was; an earlier
+// pass's result file may be read as a later pass's sample file.
+TEST(FileRoles, ALaterPassNeverWritesOverAnEarlierPasssFiles) {
+  const std::string first = "y\nm\n0.8\n\n\n\nS.PG\n\n\n";  // then the result name
+  const std::string second = "c\ny\nm\n0.8\n\n\n\n";         // then the sample file's name
+  const struct {
+    const char* what;
+    std::vector<std::string> options;  // {dir} the scratch directory
+    std::string script;
+    const char* end;
+    std::string message;
+  } cases[] = {
+      {"the second job is the first pass's result file", {"--printer", "{dir}/X.PDF"},
+       first + "C:\\X-2.PDF\nn\n" + second + "S.PG\n\n", "exit 1",
+       "The PDF print job {dir}/X-2.PDF would overwrite the result file C:\\X-2.PDF"},
+      {"the second result file is the first pass's job", {"--printer", "{dir}/X.PDF"},
+       first + "\nn\n" + second + "S.PG\n\n\nC:\\X.PDF\n", "exit 1",
+       "The result file C:\\X.PDF would overwrite the PDF print job {dir}/X.PDF"},
+      {"the second result file is a picture of the first pass", {"--plots", "{dir}/P"},
+       first + "\nn\n" + second + "S.PG\n\n\nC:\\P\\AHE001.SVG\n", "exit 1",
+       "The result file C:\\P\\AHE001.SVG would overwrite the picture {dir}/P/AHE001.svg"},
+      // Read, not refused (a result file holds no records, which the reader says).
+      {"the second sample file is the first pass's result file", {"--plots", "{dir}/P"},
+       first + "C:\\R.PG\nn\n" + second + "R.PG\n\n\n\nn\nq\n", "exit 1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    const auto in = [&](std::string text) {
+      for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, scratch.path);
+      return text;
+    };
+    WriteWholeFile(scratch / "S.PG", Record("AHE001") + Record("AHE002"));
+    std::filesystem::create_directory(scratch / "P");
+    std::vector<std::string> options;
+    for (const std::string& option : c.options) options.push_back(in(option));
+    // The first pass alone, for the files it leaves, which the second pass
+    // leaves as they are.
+    ScratchDirectory alone;
+    WriteWholeFile(alone / "S.PG", Record("AHE001") + Record("AHE002"));
+    std::filesystem::create_directory(alone / "P");
+    std::vector<std::string> aloneOptions;
+    for (std::string option : c.options) {
+      if (option.starts_with("{dir}")) option.replace(0, 5, alone.path);
+      aloneOptions.push_back(option);
+    }
+    ASSERT_EQ(DescribeEnd(RunGrainsize(alone, c.script.substr(0, c.script.find("c\ny\n")) + "q\n", aloneOptions)),
+              "exit 0");
+    const SessionOutcome outcome = RunGrainsize(scratch, c.script, options);
+    EXPECT_EQ(DescribeEnd(outcome), c.end) << outcome.errors;
+    if (c.message.empty()) {
+      EXPECT_EQ(outcome.errors.find(" would "), std::string::npos) << outcome.errors;
+    } else {
+      EXPECT_EQ(outcome.errors, in(c.message) + "\n");
+      EXPECT_TRUE(ScreenEndsWith(outcome, in(c.message))) << ScreenText(outcome.screen);
+    }
+    for (const char* file : {"X-2.PDF", "R.PG", "P/AHE001.svg"}) {
+      if (std::filesystem::exists(alone / file)) {
+        EXPECT_EQ(ReadWholeFile(scratch / file), ReadWholeFile(alone / file)) << file;
+      }
+    }
+  }
+}

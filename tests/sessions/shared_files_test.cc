@@ -129,18 +129,27 @@ TEST(SharedFiles, ABatchRunNeverWritesOverTheFirstRunsFiles) {
   ASSERT_GT(first.pid, 0);
   ASSERT_TRUE(first.Shows("examine the data for each record?"));
   const std::string resultBefore = ReadWholeFile(scratch / "OUT.CSV");
-  for (const std::vector<std::string>& files : {std::vector<std::string>{"--output", "OUT.CSV", "T.PG"},
-                                                std::vector<std::string>{"--output", "S.PG", "T.PG"},
-                                                std::vector<std::string>{"--output", "-", "OUT.CSV"}}) {
+  // An output the first run holds is refused before anything changes (exit
+  // 2); a sample file it writes costs the batch that file (exit 1).
+  const struct {
+    std::vector<std::string> files;
+    const char* end;
+    const char* message;
+  } cases[] = {
+      {{"--output", "OUT.CSV", "T.PG"}, "exit 2", "grainsize batch: --output OUT.CSV: File is in use by another run\n"},
+      {{"--output", "S.PG", "T.PG"}, "exit 2", "grainsize batch: --output S.PG: File is in use by another run\n"},
+      {{"--output", "-", "OUT.CSV"}, "exit 1", "grainsize: OUT.CSV: File is in use by another run\n"},
+  };
+  for (const auto& c : cases) {
     SessionRun run;
     run.program = GRAINSIZE_BINARY;
     run.arguments = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet"};
-    run.arguments.insert(run.arguments.end(), files.begin(), files.end());
+    run.arguments.insert(run.arguments.end(), c.files.begin(), c.files.end());
     run.directory = scratch.path;
     const SessionOutcome second = RunSession(run);
-    SCOPED_TRACE(files[1] + " " + files[2]);
-    EXPECT_EQ(DescribeEnd(second), "exit 1");
-    EXPECT_NE(second.errors.find(": File is in use by another run\n"), std::string::npos) << second.errors;
+    SCOPED_TRACE(c.files[1] + " " + c.files[2]);
+    EXPECT_EQ(DescribeEnd(second), c.end);
+    EXPECT_NE(second.errors.find(c.message), std::string::npos) << second.errors;
     EXPECT_EQ(ReadWholeFile(scratch / "OUT.CSV"), resultBefore);
     EXPECT_EQ(ReadWholeFile(scratch / "S.PG"), samples);
   }

@@ -29,6 +29,7 @@ int FakePrintJobsClosed() { return jobsClosed; }
 
 void PrinterSetDestination(const std::string&) {}
 void PrinterCheck() {}
+std::string PrinterProblem() { return ""; }
 std::string PrinterFile() { return ""; }
 void PrinterOpen() {
   if (jobOpen) return;

@@ -13,6 +13,7 @@ void FakeResetPrinter();
 namespace {
 HeldOutput held{};
 RunToEnd runInHand{};
+StopPlace stopPlace;
 
 std::string PlaceOf(std::string_view message) {
   return runInHand.recordLine ? runInHand.recordLine(runInHand.run, message) : "";
@@ -33,8 +34,19 @@ void StopProgram(std::string_view message, int status) {
   // As the program hands them over first, whatever a test called before.
   if (held.showStopMessage == nullptr) HandHeldOutputToTheStop();
   held.showStopMessage(message);
+  stopPlace = {};
   throw ProgramStopped{status, std::string(message), PlaceOf(message)};
 }
+
+// A test sees the place of the last stop.
+void StopProgramAt(std::string_view place, std::string_view message, int status) {
+  if (held.showStopMessage == nullptr) HandHeldOutputToTheStop();
+  held.showStopMessage(message);
+  stopPlace = {true, std::string(place)};
+  throw ProgramStopped{status, std::string(message), PlaceOf(message)};
+}
+
+const StopPlace& PlaceOfStop() { return stopPlace; }
 
 void StopProgramAfterReport(std::string_view message) { throw ProgramStopped{1, std::string(message), PlaceOf(message)}; }
 
