@@ -60,24 +60,15 @@ const char BatchUsageText[] =
     "                   written.\n"
     "  --help           show this text and end.\n"
     "\n"
-    "Standard error gets a line for each record rejected or skipped, and each
-"
-    "warning, as FILE:LINE: LABNUMBER: message (the lines passed over with a
-"
-    "skipped record as FILE:LINE-LINE: skipped), a summary line for each file,
-"
-    "a line of the run's totals, and the files written. The sample file's
-"
-    "layout is in grainsize(1), SAMPLE FILE. Exit status: 0 when every record
-"
-    "of every file was read, 1 when a file could not be read or written or a
-"
-    "record was skipped, 2 for a bad command line or a destination that cannot
-"
-    "be used, 128 + the signal for a run stopped by SIGINT, SIGTERM or SIGHUP
-"
-    "(at a whole record).
-";
+    "Standard error gets a line for each record rejected or skipped, and each\n"
+    "warning, as FILE:LINE: LABNUMBER: message (the lines passed over with a\n"
+    "skipped record as FILE:LINE-LINE: skipped), a summary line for each file,\n"
+    "a line of the run's totals, and the files written. The sample file's\n"
+    "layout is in grainsize(1), SAMPLE FILE. Exit status: 0 when every record\n"
+    "of every file was read, 1 when a file could not be read or written or a\n"
+    "record was skipped, 2 for a bad command line or a destination that cannot\n"
+    "be used, 128 + the signal for a run stopped by SIGINT, SIGTERM or SIGHUP\n"
+    "(at a whole record).\n";
 
 namespace {
 // The diameter as the dialogue's question takes it: one decimal number

@@ -116,7 +116,7 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
   ASSERT_EQ(BrokenOutputsPromise(good, record), "");
   ASSERT_EQ(good.statisticsLines.size(), 2u);
   ASSERT_EQ(good.pictures.size(), 2u);
-  ASSERT_EQ(good.pageParts.size(), 4u);  // a row and a detail each
+  ASSERT_EQ(good.pageParts.size(), 2u);  // a row, with its detail, each
   const std::string& line = good.statisticsLines[0];
   const std::size_t third = line.find(',', line.find(',') + 1) + 1;  // Phi 5
   struct BrokenCase {
@@ -136,10 +136,15 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
       {"a picture without bounds",
        [](OutputsOutcome& o) { o.pictures[0].insert(10, std::string(MostPictureBytes, ' ')); }, "a picture of"},
       {"a script in a row", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "<script>"); }, "a script in a part"},
-      {"a comment in a detail", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "<!--"); }, "a comment in a part"},
-      {"a control character", [](OutputsOutcome& o) { o.pageParts[2].insert(4, "\x1b"); }, "control character 27"},
-      {"a byte that is not UTF-8", [](OutputsOutcome& o) { o.pageParts[3].insert(4, "\xE9"); },
+      {"the end of a script", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "</SCRIPT>"); },
+       "a script in a part"},
+      {"a comment in a row", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "<!--"); }, "a comment in a part"},
+      {"a line separator", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "\u2028"); }, "a line or paragraph"},
+      {"a control character", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "\x1b"); }, "control character 27"},
+      {"a byte that is not UTF-8", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "\xE9"); },
        "a part of the page that"},
+      {"a script in the diagram", [](OutputsOutcome& o) { o.diagramPart.insert(4, "<script>"); },
+       "a script in a part"},
       {"the diagram cut short", [](OutputsOutcome& o) { o.diagram.resize(50); }, "the diagram: a picture"},
   };
   for (const BrokenCase& c : cases) {

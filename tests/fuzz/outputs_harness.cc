@@ -10,6 +10,7 @@
 #include "pictures/ternary_diagram.h"
 #include "platform/program_stop.h"
 #include "platform/sample_file.h"
+#include "report/page_data.h"
 #include "report/page_parts.h"
 #include "results/statistics_file.h"
 #include "samples/record_reader.h"
@@ -76,12 +77,9 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::size_t Occurrences(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
-
+// A part of the page: UTF-8 without control characters but line ends, and
+// nothing that would end the script element it stands in or open one of
+// its own (a data part), or any script or comment at all (a figure).
 std::string CheckPagePart(const std::string& part, std::string_view sampleBytes) {
   if (part.size() > MostPartBytes) return "a part of the page of " + std::to_string(part.size()) + " bytes";
   if (!IsUtf8(part)) return "a part of the page that is not UTF-8";
@@ -89,13 +87,19 @@ std::string CheckPagePart(const std::string& part, std::string_view sampleBytes)
     const unsigned char code = static_cast<unsigned char>(c);
     if ((code < 32 && c != '\n') || code == 127) return "control character " + std::to_string(code) + " in the page";
   }
-  // The one script of a part is a detail's held content, opened and closed once.
   const std::string lower = LowerCase(part);
-  const std::size_t held = Occurrences(part, "<script type=\"text/html\" class=\"held\">");
-  if (Occurrences(lower, "<script") != held || Occurrences(lower, "</script") != held)
+  if (lower.find("<script") != std::string::npos || lower.find("</script") != std::string::npos)
     return "a script in a part of the page: " + part.substr(0, 200);
   if (lower.find("<!--") != std::string::npos) return "a comment in a part of the page";
+  if (part.find("\u2028") != std::string::npos || part.find("\u2029") != std::string::npos)
+    return "a line or paragraph separator in a part of the page";
   return NotFiniteWordIn("page", part, sampleBytes);
+}
+
+std::string RejectedPart(const std::string& labNumber, long line, std::string reason, bool stopped) {
+  std::string part;
+  AppendEntry(part, {stopped ? EntryKind::Stopped : EntryKind::Rejected, labNumber, line, 0, std::move(reason)});
+  return part;
 }
 }  // namespace
 
@@ -115,13 +119,13 @@ OutputsOutcome RunOutputsPipeline(const PipelineChoices& choices, std::string_vi
          next = ReadNextFirstField(firstField, &line)) {
       const RecordRead read = ReadRecord(firstField, room.record);
       if (read != RecordRead::Whole) {
-        outcome.pageParts.push_back(RejectedEntry(firstField, line, MisplacedEndMarkerText, true));
+        outcome.pageParts.push_back(RejectedPart(firstField, line, MisplacedEndMarkerText, true));
         break;
       }
       AnalyseRecordInto(room.record, pass, room.analysis, true);
       const RecordAnalysis& analysis = room.analysis;
       if (analysis.end != AnalysisEnd::Analysed) {
-        outcome.pageParts.push_back(RejectedEntry(firstField, line, SizeTableCheckMessage(analysis.check),
+        outcome.pageParts.push_back(RejectedPart(firstField, line, SizeTableCheckMessage(analysis.check),
                                                   analysis.end == AnalysisEnd::ExtensionFailed));
         if (analysis.end == AnalysisEnd::ExtensionFailed) break;
         continue;
@@ -133,9 +137,9 @@ OutputsOutcome RunOutputsPipeline(const PipelineChoices& choices, std::string_vi
       outcome.pictures.push_back(SceneSvgFile(DistributionScene(picture)));
       ++row;
       NoteTernaryRecord(diagram, room.record.field[1], analysis.percentages, analysis.classCode, row);
-      outcome.pageParts.push_back(SampleRow(1, row, room.record, analysis));
-      outcome.pageParts.push_back(
-          SampleDetail(1, row, picture, RecordedClassDiffers(room.record.field[21], analysis.verbalEquivalent)));
+      std::string part;
+      AppendSampleRow(part, room.record, analysis, RecordWarnings(room.record, analysis), &picture);
+      outcome.pageParts.push_back(part);
     }
   } catch (const ProgramStopped&) {
     // A read that fails stops the pass as the end of the file does.
@@ -143,7 +147,10 @@ OutputsOutcome RunOutputsPipeline(const PipelineChoices& choices, std::string_vi
   SampleFileClose();
   diagram.title = "Sand, silt and clay of FUZZ.PG";
   outcome.diagram = SceneSvgFile(TernaryScene(diagram));
-  outcome.diagramPart = TernaryPart(1, diagram);
+  const PageFigure figure = TernaryFigure(1, diagram);
+  outcome.diagramPart = FigureStart(figure);
+  AppendSvgItems(outcome.diagramPart, figure.scene, 0, figure.scene.items.size());
+  outcome.diagramPart += FigureEnd(figure);
   return outcome;
 }
 

@@ -13,7 +13,7 @@
 struct OutputsOutcome {
   std::vector<std::string> statisticsLines;  // without their line ends
   std::vector<std::string> pictures;         // each distribution picture's SVG file
-  std::vector<std::string> pageParts;        // each row, detail and entry of the page
+  std::vector<std::string> pageParts;        // each row (with its detail) and entry of the page
   std::string diagram;                       // the ternary diagram's SVG file
   std::string diagramPart;                   // and as the page holds it
 };
@@ -28,9 +28,10 @@ OutputsOutcome RunOutputsPipeline(const PipelineChoices& choices, std::string_vi
 // fields and no line end inside it, its numbers empty or finite with four
 // decimals (two for the gravel, sand and mud percentages), and no "nan" or
 // "inf" but where the sample file holds the word; every picture is a whole SVG file of at most
-// MostPictureBytes; every part of the page is UTF-8 with no control
-// character but its line ends, at most MostPartBytes, and holds no script
-// or comment of its own but a detail's held content.
+// MostPictureBytes; every part of the page (a row's or an entry's data, the
+// diagram's figure) is UTF-8 with no control character but its line ends,
+// at most MostPartBytes, and holds no script, no end of one, no comment and
+// no line or paragraph separator.
 std::string BrokenOutputsPromise(const OutputsOutcome& outcome, std::string_view sampleBytes);
 
 // A picture of one record costs about the same whatever its values.

@@ -144,31 +144,37 @@ TEST_F(OutputFiles, AFifoIsNotWaitedFor) {
   EXPECT_TRUE(lstat("FIFO", &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
-// The page: written under a temporary name and renamed, only over a regular
-// file, and then held; nothing is left beside it.
+// The page: written without a name and renamed, only over a regular file,
+// and then held; nothing is left beside it.
 TEST_F(OutputFiles, ThePageReplacesOnlyARegularFileNoOtherRunHolds) {
-  ReportPart body;
-  ReportPartOpen(body, root + "/PAGE.HTML");
-  EXPECT_EQ(DirectoryEntries(root), std::vector<std::string>{}) << "the parts have no name";
-  ReportPartWrite(body, "<p>body</p>");
+  const auto writePage = [&](ReportFile& page, const std::string& path) {
+    ReportFileBegin(page, path, 0);
+    ReportFileWrite(page, "<html><p>body</p></html>");
+  };
+  ReportFile refused;
+  writePage(refused, root + "/PAGE.HTML");
+  EXPECT_EQ(DirectoryEntries(root), std::vector<std::string>{}) << "the new page has no name";
   WriteWholeFile("PAGE.HTML", "an earlier page");
   {
     OtherRun other("PAGE.HTML", LOCK_SH);
-    EXPECT_EQ(StopMessage([&] { ReportPageWrite(root + "/PAGE.HTML", "<html>", body, "</html>"); }),
+    EXPECT_EQ(StopMessage([&] { ReportFileFinish(refused); }),
               "Report " + root + "/PAGE.HTML: File is in use by another run");
     EXPECT_EQ(ReadWholeFile("PAGE.HTML"), "an earlier page");
     EXPECT_EQ(DirectoryEntries(root), std::vector<std::string>{"PAGE.HTML"});
   }
-  ReportPageWrite(root + "/PAGE.HTML", "<html>", body, "</html>");
+  ReportFile page;
+  writePage(page, root + "/PAGE.HTML");
+  ReportFileFinish(page);
   EXPECT_EQ(ReadWholeFile("PAGE.HTML"), "<html><p>body</p></html>");
   EXPECT_FALSE(AnotherRunCouldLock("PAGE.HTML")) << "the new page is held";
   EXPECT_EQ(DirectoryEntries(root), std::vector<std::string>{"PAGE.HTML"});
+  ReportFileClose(page);
   ReleaseHeldFiles();
   ASSERT_EQ(mkfifo("FIFO.HTML", 0666), 0);
-  EXPECT_EQ(StopMessage([&] { ReportPageWrite(root + "/FIFO.HTML", "<html>", body, "</html>"); }),
-            "Report " + root + "/FIFO.HTML: Not a regular file");
+  ReportFile fifo;
+  writePage(fifo, root + "/FIFO.HTML");
+  EXPECT_EQ(StopMessage([&] { ReportFileFinish(fifo); }), "Report " + root + "/FIFO.HTML: Not a regular file");
   EXPECT_EQ(ReportPageHold(root + "/FIFO.HTML"), "Not a regular file");
   EXPECT_EQ(DirectoryEntries(root), (std::vector<std::string>{"FIFO.HTML", "PAGE.HTML"}));
-  ReportPartClose(body);
 }
 }  // namespace

@@ -460,7 +460,7 @@ TEST(BatchSession, FullDiskLeavesWholeStatisticsLines) {
   run.directory = scratch.path;
   const SessionOutcome outcome = RunSession(run);
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
-  EXPECT_NE(outcome.errors.find("grainsize: S.PG: File too large\n"), std::string::npos) << outcome.errors;
+  EXPECT_NE(outcome.errors.find("grainsize: ST.CSV: File too large\n"), std::string::npos) << outcome.errors;
   const std::string bytes = ReadWholeFile(scratch / "ST.CSV");
   EXPECT_TRUE(bytes.ends_with("\r\n")) << "the statistics file ends inside a line";
   const std::vector<std::string> lines = CrLfLines(bytes);

@@ -38,6 +38,12 @@ std::size_t Count(const std::string& text, const std::regex& pattern) {
   return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
                                                 std::sregex_iterator()));
 }
+
+// The page's rows: each an item of its records' data, an array that begins
+// with the lab number.
+std::size_t RowsOfPage(const std::string& page) {
+  return Count(page, std::regex(R"((records">|\n)\["R\d+X",)"));
+}
 }  // namespace
 
 TEST(SignalStop, ABatchRunEndsAtAWholeRecordWithEveryOutput) {
@@ -73,19 +79,20 @@ TEST(SignalStop, ABatchRunEndsAtAWholeRecordWithEveryOutput) {
     const std::string statistics = ReadWholeFile(scratch / "ST.CSV");
     EXPECT_EQ(CrLfLines(statistics).size(), done + 1);
     EXPECT_TRUE(statistics.ends_with("\r\n"));
-    // The pictures: one a record done, each whole, and the diagram of them.
+    // The pictures: one a record done, each whole, and the diagrams of them.
     std::size_t pictures = 0;
     for (const std::string& picture : NamesIn(scratch / "plots")) {
       EXPECT_TRUE(ReadWholeFile(scratch / "plots/" + picture).ends_with("</svg>\n")) << picture;
-      if (picture != "S.PG-ternary.svg") ++pictures;
+      if (picture != "S.PG-ternary.svg" && picture != "S.PG-gravel-sand-mud.svg") ++pictures;
     }
     EXPECT_EQ(pictures, done);
-    EXPECT_NE(ReadWholeFile(scratch / "plots/S.PG-ternary.svg").find("(" + std::to_string(done) + " records)"),
-              std::string::npos);
+    for (const char* diagram : {"plots/S.PG-ternary.svg", "plots/S.PG-gravel-sand-mud.svg"})
+      EXPECT_NE(ReadWholeFile(scratch / diagram).find("(" + std::to_string(done) + " records)"), std::string::npos)
+          << diagram;
     // The page: a row a record done, the stop said, and nothing else beside it.
     const std::string page = ReadWholeFile(scratch / "page/PAGE.HTML");
     EXPECT_TRUE(page.ends_with("</html>\n"));
-    EXPECT_EQ(Count(page, std::regex(R"(<tr id="s1-r\d+")")), done);
+    EXPECT_EQ(RowsOfPage(page), done);
     EXPECT_NE(page.find("stopped by " + name), std::string::npos);
     EXPECT_EQ(NamesIn(scratch / "page"), std::vector<std::string>{"PAGE.HTML"});
   }
@@ -103,9 +110,10 @@ TEST(SignalStop, AStoppedDialoguePassDrawsItsDiagram) {
                                               {"--plots", scratch / "plots", "--report", scratch / "PAGE.HTML"});
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_EQ(NamesIn(scratch / "plots"),
-            (std::vector<std::string>{"R100001X.svg", "R100002X.svg", "R100003X.svg", "ternary.svg"}));
+            (std::vector<std::string>{"R100001X.svg", "R100002X.svg", "R100003X.svg", "gravel-sand-mud.svg",
+                                      "ternary.svg"}));
   const std::string diagram = ReadWholeFile(scratch / "plots/ternary.svg");
   EXPECT_NE(diagram.find("(3 records)"), std::string::npos);
   EXPECT_TRUE(diagram.ends_with("</svg>\n"));
-  EXPECT_EQ(Count(ReadWholeFile(scratch / "PAGE.HTML"), std::regex(R"(<tr id="s1-r\d+")")), 3u);
+  EXPECT_EQ(RowsOfPage(ReadWholeFile(scratch / "PAGE.HTML")), 3u);
 }
