@@ -35,12 +35,15 @@ void CloseDescriptor() {
 }
 
 // Writes `bytes` out; on failure cuts off the part of a line that got in
-// (where the file allows it), closes the file and returns the system's error
-// number.
-int WriteOut(std::string_view bytes) {
+// (where the file allows it), closes the file and stops the program naming
+// it. The path is copied only then: the write runs for every line of the
+// dialogue.
+void WriteOut(std::string_view bytes) {
   const int errorNumber = WriteWholeLines(result.descriptor, result.committed, bytes, guardWrites);
-  if (errorNumber != 0) CloseDescriptor();
-  return errorNumber;
+  if (errorNumber == 0) return;
+  const std::string path = result.path;
+  CloseDescriptor();
+  StopProgramAt(path, SystemErrorText(errorNumber));
 }
 }  // namespace
 
@@ -87,8 +90,7 @@ void ResultFileUseStandardOutput() {
 
 void ResultFileSend(std::string_view bytes) {
   if (!result.open || bytes.empty()) return;
-  const std::string path = result.path;
-  if (int errorNumber = WriteOut(bytes)) StopProgramAt(path, SystemErrorText(errorNumber));
+  WriteOut(bytes);
 }
 
 void ResultFileClose() {
