@@ -11,6 +11,7 @@
 #include "platform/dos_names.h"
 #include "platform/file_identity.h"
 #include "platform/output_files.h"
+#include "platform/path_parts.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
 #include "platform/report_file.h"
@@ -24,12 +25,6 @@ std::vector<FileOfRun> outputsOfPass;
 // When the run's first pass began: a file in the pictures' directory that
 // has changed since may be one of the run's pictures.
 std::time_t runStart = 0;
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool EndsWithExtension(const std::string& path, const char* extension) {
   const std::string end = std::string(".") + extension;
@@ -49,7 +44,7 @@ bool MayBeAPictureOfTheRun(const Run& run, const std::string& path) {
   if (target.empty() || !EndsWithExtension(target, PictureFormatWord(run.pictures.format))) return false;
   const FileIdentity file = IdentityOf(target);
   return file.kind == FileKind::Regular && file.changed >= runStart &&
-         SameFile(IdentityOf(FolderOf(target)), IdentityOf(run.pictures.directory));
+         SameFile(IdentityOf(FolderOfPath(target)), IdentityOf(run.pictures.directory));
 }
 
 // This pass's PDF print job, or "".

@@ -19,6 +19,7 @@
 #include "platform/ending_signals.h"
 #include "platform/line_file.h"
 #include "platform/output_files.h"
+#include "platform/path_parts.h"
 #include "platform/printer.h"
 #include "platform/program_stop.h"
 #include "platform/report_file.h"
@@ -163,8 +164,7 @@ void EndResultFile() {
 // The start of a sample file's diagrams' names: FILENAME-, so that they
 // are FILENAME-ternary and FILENAME-gravel-sand-mud.
 std::string DiagramStemOf(const std::string& file) {
-  const std::size_t slash = file.rfind('/');
-  return SafeFileName(slash == std::string::npos ? file : file.substr(slash + 1)) + "-";
+  return SafeFileName(LastNameOfPath(file)) + "-";
 }
 
 // The first record of the open sample file: where --from finds its lab
@@ -240,10 +240,8 @@ bool RunFile(Run& run, const PassContext& pass, const std::string& file, const s
 // The result file of a sample file when each has its own: beside it, the
 // method's prefix before its name.
 std::string ResultNameBeside(const std::string& file, ExtrapolationMethod method) {
-  const std::size_t slash = file.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : file.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-  return directory + MethodRowOf(method).filePrefix + name;
+  const std::string name = LastNameOfPath(file);
+  return file.substr(0, file.size() - name.size()) + MethodRowOf(method).filePrefix + name;
 }
 
 PassContext PassOf(const BatchOptions& options) {

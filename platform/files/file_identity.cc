@@ -8,19 +8,10 @@
 #include <cerrno>
 #include <functional>
 
+#include "platform/path_parts.h"
+
 namespace {
 constexpr int MostLinks = 40;  // as the system follows them before ELOOP
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string LastNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The target of the symlink at `path`, as a path from where `path` is read.
 bool ReadLink(const std::string& path, std::string& target) {
@@ -34,7 +25,7 @@ bool ReadLink(const std::string& path, std::string& target) {
     }
     text.resize(text.size() * 2);
   }
-  target = !text.empty() && text.front() == '/' ? text : FolderOf(path) + "/" + text;
+  target = !text.empty() && text.front() == '/' ? text : FolderOfPath(path) + "/" + text;
   return true;
 }
 
@@ -56,9 +47,9 @@ FileIdentity OfExisting(const struct stat& status) {
 // A name that does not exist: where a file made through it would be.
 FileIdentity OfNotYetMade(const std::string& path) {
   FileIdentity identity;
-  const std::string lastName = LastNameOf(path);
+  const std::string lastName = LastNameOfPath(path);
   struct stat folder {};
-  if (lastName.empty() || lastName == "." || lastName == ".." || stat(FolderOf(path).c_str(), &folder) != 0 ||
+  if (lastName.empty() || lastName == "." || lastName == ".." || stat(FolderOfPath(path).c_str(), &folder) != 0 ||
       !S_ISDIR(folder.st_mode))
     return identity;
   identity.kind = FileKind::NotYetMade;

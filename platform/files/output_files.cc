@@ -14,6 +14,7 @@
 
 #include "platform/file_identity.h"
 #include "platform/files/system_error_text.h"
+#include "platform/path_parts.h"
 
 namespace {
 using DeviceAndInode = std::pair<unsigned long long, unsigned long long>;
@@ -25,12 +26,6 @@ std::map<int, DeviceAndInode> locked;
 
 DeviceAndInode Of(const struct stat& status) {
   return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // A run holding many files (the PDF jobs of many sample files) may keep as
@@ -65,7 +60,7 @@ std::string OutputPlaceProblem(const std::string& path) {
   // must take a new file.
   const std::string target = FinalTarget(path);
   if (target.empty()) return SystemErrorText(ELOOP);
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderOfPath(target);
   if (target.back() == '/') return SystemErrorText(EISDIR);
   if (stat(folder.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? PathNotFoundText
                                                                                       : SystemErrorText(errno);

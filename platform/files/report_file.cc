@@ -15,28 +15,18 @@
 #include "platform/descriptor_write.h"
 #include "platform/files/system_error_text.h"
 #include "platform/output_files.h"
+#include "platform/path_parts.h"
 #include "platform/program_stop.h"
 
 namespace {
 constexpr std::size_t HeldBytes = 64 * 1024;
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string LastNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The name a new page takes beside the page before it is put in place. It
 // tells what it is and which run made it, ".PAGE.grainsize-PID-XXXXXX", for
 // a user to remove after a run that was killed outright (SIGKILL): a
 // temporary whose process is gone.
 std::string TemporaryPattern(const std::string& pagePath) {
-  return DirectoryOf(pagePath) + "/." + LastNameOf(pagePath) + ".grainsize-" + std::to_string(getpid()) + "-XXXXXX";
+  return FolderOfPath(pagePath) + "/." + LastNameOfPath(pagePath) + ".grainsize-" + std::to_string(getpid()) + "-XXXXXX";
 }
 
 // The new page is dropped (its name, if it has one, removed) and the program
@@ -59,7 +49,7 @@ std::string TemporaryPattern(const std::string& pagePath) {
 // It is locked, so that no other run takes it, once named, for one of its
 // files.
 int NewFileBeside(ReportFile& file) {
-  const int unnamed = open(DirectoryOf(file.pagePath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  const int unnamed = open(FolderOfPath(file.pagePath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
   if (unnamed >= 0) {
     flock(unnamed, LOCK_EX | LOCK_NB);
     return unnamed;
@@ -214,7 +204,7 @@ void ReportFileClose(ReportFile& file) {
 
 std::string ReportPathProblem(const std::string& pagePath) {
   if (pagePath.empty() || pagePath.back() == '/') return "not a file name";
-  const std::string directory = DirectoryOf(pagePath);
+  const std::string directory = FolderOfPath(pagePath);
   struct stat status {};
   if (stat(directory.c_str(), &status) != 0) return errno == ENOENT ? PathNotFoundText : SystemErrorText(errno);
   if (!S_ISDIR(status.st_mode)) return SystemErrorText(ENOTDIR);
