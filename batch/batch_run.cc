@@ -82,7 +82,8 @@ std::string Number(double value) { return GeneralText(value, 6); }
 
 // The warnings of an accepted record; how many lines were said. Inline: it
 // runs for every record, and finds nothing in all but a few.
-[[gnu::always_inline]] inline long WarnOfSuspiciousValues(Run& run, const SampleRecord& record, const SizeTable& table) {
+[[gnu::always_inline]] inline long WarnOfSuspiciousValues(Run& run, const SampleRecord& record,
+                                                           const SizeTable& table) {
   const SuspiciousValues found = FindSuspiciousValues(record, table);
   long lines = 0;
   if (found.negativeClasses > 0) {

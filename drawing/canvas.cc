@@ -44,7 +44,8 @@ void FillBox(cairo_t* cr, double x, double y, double width, double height, Colou
 // is shown by the same rule, since cairo would refuse it and lose the picture.
 void DrawSceneText(cairo_t* cr, const SceneItem& item) {
   ChooseFont(cr, item.size, item.bold);
-  const std::string text = IsWellFormedUtf8(item.text) && !HasControlCharacter(item.text) ? item.text : ShownText(item.text);
+  const std::string text =
+      IsWellFormedUtf8(item.text) && !HasControlCharacter(item.text) ? item.text : ShownText(item.text);
   const double width = item.align == Align::Left ? 0 : CairoTextWidth(cr, text);
   const double shift = item.align == Align::Centre ? width / 2 : width;
   const ScenePoint at = item.points[0];

@@ -1,8 +1,9 @@
 // The plain and picture statements on the three output channels, the print
 // zones and the screen's line-width rule; each channel's bytes and column
-// are kept by its sink (screen_sink, printer_sink, result_file_sink). Picture statements are made in the sinks' own buffers,
-// plain numbers in one reused buffer, so the record loop is free of
-// allocations once it has warmed up.
+// are kept by its sink (screen_sink, printer_sink, result_file_sink).
+// Picture statements are made in the sinks' own buffers, plain numbers in
+// one reused buffer, so the record loop is free of allocations once it has
+// warmed up.
 #include "output/channel.h"
 
 #include <string>

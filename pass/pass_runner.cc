@@ -110,7 +110,8 @@ bool RunRecords(Run& run, const PassContext& pass, std::string firstField, const
     run.record.line = start.place.line;
     run.record.labNumber = firstField;
     run.record.noLabNumber = start.labNumberEmpty;
-    if (RunHasPage(run)) ReportRecordStart(run.page, start.labNumberEmpty ? NoLabNumberName : firstField, run.record.line);
+    if (RunHasPage(run))
+      ReportRecordStart(run.page, start.labNumberEmpty ? NoLabNumberName : firstField, run.record.line);
     const RecordRead read = ReadRecord(firstField, room.record);
     bool atEnd = false;
     if (read != RecordRead::Whole) {

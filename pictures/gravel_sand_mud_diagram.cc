@@ -137,7 +137,8 @@ void AddFrame(Scene& scene) {
   }
   for (int k = 0; k < TexturalGroups.count; ++k) {
     const double gravel = TexturalGroups.rows[k].gravelFrom;
-    if (gravel > TraceGravel && std::fmod(gravel, 10) != 0 && (k == 0 || TexturalGroups.rows[k - 1].gravelFrom != gravel))
+    if (gravel > TraceGravel && std::fmod(gravel, 10) != 0 &&
+        (k == 0 || TexturalGroups.rows[k - 1].gravelFrom != gravel))
       gravelTick(gravel);
   }
   ScenePoint at = PointOf({100, 0, 0});

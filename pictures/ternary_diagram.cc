@@ -138,7 +138,8 @@ void NoteTernaryRecord(TernaryDiagram& diagram, const std::string& labNumber, co
   ++diagram.records;
   if (gravel >= GravellyShare) ++diagram.gravelly;
   if (diagram.dots.size() >= MostDotsDrawn) return;
-  const double combinedSand = std::fmax(0, sand + gravel), total = combinedSand + std::fmax(0, silt) + std::fmax(0, clay);
+  const double combinedSand = std::fmax(0, sand + gravel);
+  const double total = combinedSand + std::fmax(0, silt) + std::fmax(0, clay);
   if (!(total > 0) || !std::isfinite(total)) return;
   // Mud is silt and clay summed, as the textural group takes it.
   const double mud = std::fmax(0, silt + clay);
@@ -180,7 +181,8 @@ std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
     long listed = 0;
     for (const TernaryDot& dot : diagram.dots) {
       if (dot.gravel < GravellyShare) continue;
-      const std::string item = dot.labNumber + " " + ClassName(dot.classCode) + " (" + Percent(dot.gravel) + " % gravel)";
+      const std::string item =
+          dot.labNumber + " " + ClassName(dot.classCode) + " (" + Percent(dot.gravel) + " % gravel)";
       if (line.size() + item.size() > 96) {
         if (static_cast<int>(note.size()) == NoteLinesShown - 2) break;
         note.push_back(line);
@@ -189,7 +191,8 @@ std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
       line += (line.empty() ? "" : ", ") + item;
       ++listed;
     }
-    if (listed < diagram.gravelly) line += (line.empty() ? "" : ", ") + std::string("and ") + std::to_string(diagram.gravelly - listed) + " more";
+    if (listed < diagram.gravelly)
+      line += (line.empty() ? "" : ", ") + std::string("and ") + std::to_string(diagram.gravelly - listed) + " more";
     if (!line.empty()) note.push_back(line);
   }
   if (const std::string drawn = DrawnDotsNote(diagram); !drawn.empty()) note.push_back(drawn);

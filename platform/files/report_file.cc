@@ -26,7 +26,8 @@ constexpr std::size_t HeldBytes = 64 * 1024;
 // a user to remove after a run that was killed outright (SIGKILL): a
 // temporary whose process is gone.
 std::string TemporaryPattern(const std::string& pagePath) {
-  return FolderOfPath(pagePath) + "/." + LastNameOfPath(pagePath) + ".grainsize-" + std::to_string(getpid()) + "-XXXXXX";
+  return FolderOfPath(pagePath) + "/." + LastNameOfPath(pagePath) + ".grainsize-" + std::to_string(getpid()) +
+         "-XXXXXX";
 }
 
 // The new page is dropped (its name, if it has one, removed) and the program
