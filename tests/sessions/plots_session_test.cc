@@ -152,7 +152,14 @@ TEST(PlotsSession, AbsurdRecordsAreDrawnInBoundedMemory) {
   std::filesystem::create_directory(scratch / "plots");
   SessionRun run;
   run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -v 600000 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer reserves terabytes of shadow memory, which any
+  // limit refuses: there the sizes of what was drawn are the check.
+  const char* const limited = "exec \"$0\" \"$@\"";
+#else
+  const char* const limited = "ulimit -v 600000 && exec \"$0\" \"$@\"";
+#endif
+  run.arguments = {"-c", limited, GRAINSIZE_BINARY, "batch", "--method", "mean",
                    "--diameter", "0.8", "--quiet", "--plots", "plots", "--report", "page.html", "X.PG"};
   run.directory = scratch.path;
   run.timeoutSeconds = 60;
