@@ -139,7 +139,8 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
       {"the end of a script", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "</SCRIPT>"); },
        "a script in a part"},
       {"a comment in a row", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "<!--"); }, "a comment in a part"},
-      {"a line separator", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "\u2028"); }, "a line or paragraph"},
+      {"a line separator in the data", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "\u2028"); },
+       "a line or paragraph"},
       {"a control character", [](OutputsOutcome& o) { o.pageParts[0].insert(4, "\x1b"); }, "control character 27"},
       {"a byte that is not UTF-8", [](OutputsOutcome& o) { o.pageParts[1].insert(4, "\xE9"); },
        "a part of the page that"},
@@ -153,5 +154,10 @@ TEST(CorpusReplay, BrokenOutputsPromisesAreCaught) {
     EXPECT_TRUE(BrokenOutputsPromise(broken, record).starts_with(c.caught))
         << c.what << ": " << BrokenOutputsPromise(broken, record);
   }
+  // The page's own text outside its data may hold a separator: a field's
+  // text in a diagram's title.
+  OutputsOutcome separated = good;
+  separated.diagramPart.insert(4, "\u2029");
+  EXPECT_EQ(BrokenOutputsPromise(separated, record), "");
 }
 }  // namespace

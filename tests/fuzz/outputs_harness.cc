@@ -77,9 +77,8 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// A part of the page: UTF-8 without control characters but line ends, and
-// nothing that would end the script element it stands in or open one of
-// its own (a data part), or any script or comment at all (a figure).
+// A part of the page: UTF-8 without control characters but line ends, no
+// script, no end of one and no comment.
 std::string CheckPagePart(const std::string& part, std::string_view sampleBytes) {
   if (part.size() > MostPartBytes) return "a part of the page of " + std::to_string(part.size()) + " bytes";
   if (!IsUtf8(part)) return "a part of the page that is not UTF-8";
@@ -91,9 +90,15 @@ std::string CheckPagePart(const std::string& part, std::string_view sampleBytes)
   if (lower.find("<script") != std::string::npos || lower.find("</script") != std::string::npos)
     return "a script in a part of the page: " + part.substr(0, 200);
   if (lower.find("<!--") != std::string::npos) return "a comment in a part of the page";
-  if (part.find("\u2028") != std::string::npos || part.find("\u2029") != std::string::npos)
-    return "a line or paragraph separator in a part of the page";
   return NotFiniteWordIn("page", part, sampleBytes);
+}
+
+// A part of the page's data stands inside a script element, where a line or
+// paragraph separator would end a string for an older reader of scripts.
+std::string CheckDataPart(const std::string& part, std::string_view sampleBytes) {
+  if (part.find("\u2028") != std::string::npos || part.find("\u2029") != std::string::npos)
+    return "a line or paragraph separator in the page's data";
+  return CheckPagePart(part, sampleBytes);
 }
 
 std::string RejectedPart(const std::string& labNumber, long line, std::string reason, bool stopped) {
@@ -163,7 +168,7 @@ std::string BrokenOutputsPromise(const OutputsOutcome& outcome, std::string_view
   }
   if (std::string broken = CheckPicture(outcome.diagram, sampleBytes); !broken.empty()) return "the diagram: " + broken;
   for (const std::string& part : outcome.pageParts) {
-    if (std::string broken = CheckPagePart(part, sampleBytes); !broken.empty()) return broken;
+    if (std::string broken = CheckDataPart(part, sampleBytes); !broken.empty()) return broken;
   }
   return CheckPagePart(outcome.diagramPart, sampleBytes);
 }

@@ -30,8 +30,9 @@ OutputsOutcome RunOutputsPipeline(const PipelineChoices& choices, std::string_vi
 // "inf" but where the sample file holds the word; every picture is a whole SVG file of at most
 // MostPictureBytes; every part of the page (a row's or an entry's data, the
 // diagram's figure) is UTF-8 with no control character but its line ends,
-// at most MostPartBytes, and holds no script, no end of one, no comment and
-// no line or paragraph separator.
+// at most MostPartBytes, and holds no script, no end of one and no comment;
+// the data parts, which stand inside a script element, no line or paragraph
+// separator either.
 std::string BrokenOutputsPromise(const OutputsOutcome& outcome, std::string_view sampleBytes);
 
 // A picture of one record costs about the same whatever its values.
