@@ -276,10 +276,6 @@ Scene GravelSandMudScene(const TernaryDiagram& diagram, const std::string& rowLi
   AddBaseStrip(scene, fields);
   AddKey(scene);
   AddDots(scene, diagram, rowLink);
-  double y = NoteTop;
-  for (const std::string& line : GravelSandMudNote(diagram)) {
-    AddText(scene, 40, y, ShownText(line), 9, Ink);
-    y += 13;
-  }
+  AddNoteLines(scene, NoteTop, GravelSandMudNote(diagram));
   return scene;
 }

@@ -171,6 +171,14 @@ std::string DrawnDotsNote(const TernaryDiagram& diagram) {
          " records are drawn.";
 }
 
+void AddNoteLines(Scene& scene, double top, const std::vector<std::string>& lines) {
+  double y = top;
+  for (const std::string& line : lines) {
+    AddText(scene, 40, y, ShownText(line), 9, Ink);
+    y += 13;
+  }
+}
+
 std::vector<std::string> TernaryNote(const TernaryDiagram& diagram) {
   std::vector<std::string> note;
   if (diagram.gravelly > 0) {
@@ -211,10 +219,6 @@ Scene TernaryScene(const TernaryDiagram& diagram, const std::string& rowLink) {
   AddFields(scene, fields);
   AddFrame(scene);
   AddDots(scene, diagram, rowLink);
-  double y = Base + 62;
-  for (const std::string& line : TernaryNote(diagram)) {
-    AddText(scene, 40, y, ShownText(line), 9, Ink);
-    y += 13;
-  }
+  AddNoteLines(scene, Base + 62, TernaryNote(diagram));
   return scene;
 }

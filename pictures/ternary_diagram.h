@@ -84,3 +84,5 @@ std::vector<std::string> TernaryNote(const TernaryDiagram& diagram);
 // The note's line of a pass whose dots were not all kept ("The first 20000
 // of 25000 records are drawn."), the same under both triangles; "" when all are.
 std::string DrawnDotsNote(const TernaryDiagram& diagram);
+// A note's lines under either triangle, from `top` down, in the same type.
+void AddNoteLines(Scene& scene, double top, const std::vector<std::string>& lines);
