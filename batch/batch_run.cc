@@ -83,14 +83,15 @@ std::string Number(double value) { return GeneralText(value, 6); }
 // The warnings of an accepted record; how many lines were said. Inline: it
 // runs for every record, and finds nothing in all but a few.
 [[gnu::always_inline]] inline long WarnOfSuspiciousValues(Run& run, const SampleRecord& record,
-                                                           const SizeTable& table) {
+                                                           const RecordAnalysis& analysis) {
+  const SizeTable& table = analysis.table;
   const SuspiciousValues found = FindSuspiciousValues(record, table);
   long lines = 0;
   if (found.negativeClasses > 0) {
     std::string classes;
     for (int k = 0; k < found.negativeClasses; ++k) {
       const int i = found.negativeClass[k];
-      classes += (k == 0 ? "" : ", ") + Number(table.PHI[i]) + " phi (" + Number(table.FREQ[i]) + " %)";
+      classes += (k == 0 ? "" : ", ") + Number(table.PHI[i]) + " phi (" + Number(OriginalFrequency(analysis, i)) + " %)";
     }
     SayAboutRecord(run, "warning: a negative class frequency: " + classes);
     ++lines;
@@ -105,7 +106,7 @@ std::string Number(double value) { return GeneralText(value, 6); }
 // The hooks: an accepted record's warnings and printer part; a rejected
 // one named (and printed); a record that stops the file named.
 void AcceptRecord(Run& run, const PassContext& pass, const SampleRecord& record, const RecordAnalysis& analysis) {
-  run.counts.warnings += WarnOfSuspiciousValues(run, record, analysis.table);
+  run.counts.warnings += WarnOfSuspiciousValues(run, record, analysis);
   // The statistics file leaves a percentile it cannot measure empty: said once.
   if (!run.statisticsPath.empty()) {
     if (const std::string unmeasured = UnmeasuredPercentilesWarning(analysis.graphic); !unmeasured.empty()) {

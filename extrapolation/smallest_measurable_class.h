@@ -17,6 +17,9 @@ struct SmallestMeasurableClass {
   double DetectedShare = 0;      // q, 0 <= q < 1: the share of class KPHI measured
   double UndetectedPercent = 0;  // 100 - q in percent cut to hundredths; shown only
 };
+// The phi number of the class whose undetected share is added, for the
+// outputs that name it.
+inline int RaisedClassPhi(const SmallestMeasurableClass& smallest) { return smallest.KPHI; }
 
 // phi = ln(microns / 1000) * (-1.44269504088896) + (-2.12720466241656E-16).
 double MicronsToPhi(double microns);

@@ -7,6 +7,7 @@
 
 #include "drawing/scene_svg.h"
 #include "extrapolation/method.h"
+#include "extrapolation/smallest_measurable_class.h"
 
 namespace {
 SectionSummary& Section(ReportPage& page) { return page.run.sections.back(); }
@@ -26,7 +27,7 @@ SectionSummary SummaryOf(const std::string& sampleFile, const PassContext& pass)
   summary.method = MethodRowOf(pass.method).resultWord;
   summary.smallestDiameter = pass.smallest.SmallestDiameter;
   summary.smallestPhi = pass.smallest.SmallestSizePhi;
-  summary.raisedClassPhi = pass.smallest.KPHI;
+  summary.raisedClassPhi = RaisedClassPhi(pass.smallest);
   summary.undetectedPercent = pass.smallest.UndetectedPercent;
   return summary;
 }

@@ -94,20 +94,20 @@ void PrinterReport(const SampleRecord& record, const SizeTable& table, const cha
 
 }  // namespace
 
-void ExtensionAnnouncement(ExtrapolationMethod ExType) {
-  PrintCheckedText(Screen, MethodRowOf(ExType).announcement, false);
+void ExtensionAnnouncement(ExtrapolationMethod method) {
+  PrintCheckedText(Screen, MethodRowOf(method).announcement, false);
   PrintText(Screen, "Extrapolation will now be performed to 13 Phi.(14 Phi Fraction=0)");
   PrintBlankLine(Screen);
 }
 
-void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType,
+void ExtrapolationReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod method,
                          bool printed, KeyWait wait) {
-  const char* phrase = MethodRowOf(ExType).phrase;
+  const char* phrase = MethodRowOf(method).phrase;
   ScreenReport(record, table, phrase, wait);
   if (printed) PrinterReport(record, table, phrase);
   WaitIfAsked(wait);
 }
 
-void ExtrapolationPrinterReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod ExType) {
-  PrinterReport(record, table, MethodRowOf(ExType).phrase);
+void ExtrapolationPrinterReport(const SampleRecord& record, const SizeTable& table, ExtrapolationMethod method) {
+  PrinterReport(record, table, MethodRowOf(method).phrase);
 }
