@@ -2,6 +2,7 @@
 #include "batch/batch_options.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "extrapolation/smallest_measurable_class.h"
@@ -13,7 +14,7 @@ const char BatchUsageText[] =
     "                       [--from LABNUMBER] [--output FILE|-] [--printed] [--printer DEST]\n"
     "                       [--statistics FILE] [--plots DIR [--plot-format svg|png|pdf]]\n"
     "                       [--report FILE.html [--report-details N]] [--stop-at-first-error]\n"
-    "                       [--quiet] SAMPLEFILE...\n"
+    "                       [--jobs N] [--quiet] SAMPLEFILE...\n"
     "\n"
     "Analyses every record of each sample file as an operator's pass with the same\n"
     "answers would, without the dialogue, and writes the same result lines.\n"
@@ -55,6 +56,9 @@ const char BatchUsageText[] =
     "                   read whole or analysed; without it such a record is\n"
     "                   named and skipped, and the run goes on at the next\n"
     "                   record that reads whole.\n"
+    "  --jobs N         analyse the records with N threads (default: the cores\n"
+    "                   this process may use); every output is the same as\n"
+    "                   with --jobs 1, in the order of the input.\n"
     "  --quiet          no progress display (it is shown only when standard\n"
     "                   error is a terminal), and no lines saying what was\n"
     "                   written.\n"
@@ -81,8 +85,21 @@ bool ReadDiameter(std::string_view text, double& diameter) {
   return std::isfinite(diameter) && diameter > 0 && std::isfinite(MicronsToPhi(diameter));
 }
 
+// A number of threads: digits alone, 1 to MostJobs.
+bool ReadJobs(std::string_view text, int& jobs) {
+  if (text.empty() || text.size() > 4) return false;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > MostJobs) return false;
+  jobs = value;
+  return true;
+}
+
 // The options of the batch form alone that take a value.
-constexpr std::string_view BatchValueOptions[] = {"--diameter", "--from", "--output"};
+constexpr std::string_view BatchValueOptions[] = {"--diameter", "--from", "--output", "--jobs"};
 
 bool IsBatchValueOption(std::string_view name) {
   for (const std::string_view option : BatchValueOptions) {
@@ -104,6 +121,10 @@ bool Apply(BatchOptions& options, std::string_view name, std::string_view value)
   } else if (name == "--from") {
     if (value.empty()) return Fail(options, "--from wants a lab number");
     options.from = UpperCase(value);
+  } else if (name == "--jobs") {
+    if (!ReadJobs(value, options.jobs))
+      return Fail(options, "--jobs wants a number of threads from 1 to " + std::to_string(MostJobs) + ", not '" +
+                               std::string(value) + "'");
   } else if (name == "--output") {
     if (value.empty()) return Fail(options, "--output wants a file name or -");
     options.output = std::string(value);

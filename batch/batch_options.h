@@ -16,6 +16,7 @@ struct BatchOptions {
   bool printed = false;        // the reports of each file printed, one job a file (--printer implies it)
   bool quiet = false;          // no progress display, nor the lines saying what was written
   bool stopAtFirstError = false;  // a file's run ends at its first record that cannot be taken
+  int jobs = 0;                // threads that analyse the records; 0: the cores available
   std::vector<std::string> sampleFiles;
   bool help = false;
   std::string error;           // a bad command line: what is wrong
@@ -23,5 +24,7 @@ struct BatchOptions {
 
 // Reads the arguments after "batch". An error leaves its message in `error`.
 BatchOptions ParseBatchOptions(int argc, const char* const argv[]);
+// The most threads --jobs asks for.
+constexpr int MostJobs = 1024;
 // The --help text of the batch front end.
 extern const char BatchUsageText[];

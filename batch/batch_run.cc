@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "batch/progress.h"
+#include "batch/stretch_size.h"
 #include "drawing/picture_file.h"
 #include "drawing/printed_pages.h"
 #include "output/channel.h"
 #include "output/printer_sink.h"
 #include "output/result_file_sink.h"
 #include "pass/file_roles.h"
+#include "pass/parallel_pass.h"
 #include "pass/pass_runner.h"
 #include "pass/record_line.h"
+#include "platform/cores.h"
 #include "platform/ending_signals.h"
 #include "platform/line_file.h"
 #include "platform/output_files.h"
@@ -49,6 +52,9 @@ struct BatchState {
   std::string file;  // the sample file in hand, as named on the command line
   Progress progress;
   bool resultStarted = false;  // the file in hand got its pass (and its result file, beside it)
+  // A helper's stretch of the file after its first: no record of it is the
+  // file's first record.
+  bool laterStretch = false;
 };
 
 BatchState& StateOf(Run& run) { return *static_cast<BatchState*>(run.frontEnd); }
@@ -130,7 +136,7 @@ void RejectRecord(Run& run, const PassContext& pass, const RecordAnalysis& analy
 // separated by semicolons or tabs, a header), one more line says so.
 void StopAtRecord(Run& run, const PassContext&, const RecordStop& stop) {
   SayAboutRecord(run, stop.message);
-  if (run.counts.read > 0 || stop.record != nullptr) return;
+  if (run.counts.read > 0 || stop.record != nullptr || StateOf(run).laterStretch) return;
   const std::string hint = ForeignFileHint(FirstLineOf(SampleFileFirstBytes(ForeignFileLook)));
   if (!hint.empty()) SayLine(StateOf(run), run.record.sampleName + ": " + hint);
 }
@@ -145,6 +151,43 @@ void NoteRecordDone(Run& run, const PassContext&, const RecordAnalysis&) {
 }
 
 constexpr PassHooks BatchHooks = {AcceptRecord, RejectRecord, StopAtRecord, SayLinesSkipped, NoteRecordDone};
+
+// Under --jobs: a helper's state (its own, with no progress display), the
+// lines its records wrote to standard error, and the progress after each
+// stretch written.
+void* HelperState(Run& run, bool laterStretch) {
+  const BatchState& state = StateOf(run);
+  BatchState* helper = new BatchState;
+  helper->options = state.options;
+  helper->file = state.file;
+  helper->resultStarted = state.resultStarted;
+  helper->laterStretch = laterStretch;
+  return helper;
+}
+
+void DropHelperState(void* state) { delete static_cast<BatchState*>(state); }
+
+void SayHelpersLine(Run& run, std::string_view bytes) {
+  EraseProgress(StateOf(run).progress);
+  WriteStandardError(bytes);
+}
+
+void NoteStretchDone(Run& run) { NoteProgressOfMany(StateOf(run).progress, run.counts.read); }
+
+// The records of the open file from the first: on this thread alone with
+// one job, else with as many helper threads.
+bool RunRecordsOfFile(Run& run, const PassContext& pass, const std::string& firstField, const RecordStart& start) {
+  const BatchOptions& options = *StateOf(run).options;
+  if (options.jobs <= 1) return RunRecords(run, pass, firstField, start, BatchHooks);
+  ParallelPass parallel;
+  parallel.jobs = options.jobs;
+  parallel.stretchBytes = StretchBytesOf(options);
+  parallel.helperFrontEnd = HelperState;
+  parallel.dropFrontEnd = DropHelperState;
+  parallel.sayLine = SayHelpersLine;
+  parallel.stretchDone = NoteStretchDone;
+  return RunRecordsInParallel(run, pass, firstField, start, BatchHooks, parallel);
+}
 
 // The result file made and its header written: "" or why it cannot be made.
 std::string StartResultFile(const std::string& name) {
@@ -229,7 +272,7 @@ bool RunFile(Run& run, const PassContext& pass, const std::string& file, const s
   state.resultStarted = true;
   if (!run.statisticsPath.empty()) StatisticsFileForPass(run.statisticsPath);
   state.progress = StartProgress(file, !options.quiet);
-  const bool whole = RunRecords(run, pass, firstField, start, BatchHooks) && run.counts.skipped == 0;
+  const bool whole = RunRecordsOfFile(run, pass, firstField, start) && run.counts.skipped == 0;
   EraseProgress(state.progress);
   if (options.output.empty()) EndResultFile();
   EndPass(run);
@@ -413,7 +456,7 @@ int RunBatch(const BatchOptions& options) {
     ReleaseHeldFiles();
     return 2;
   }
-  TheResultFile.holdWholeLines = true;
+  TheResultFile().holdWholeLines = true;
   ResultFileGuardWritesFromSignals();
   if (!options.output.empty()) {
     if (const std::string problem = StartResultFile(options.output); !problem.empty()) {
@@ -473,7 +516,7 @@ int RunBatch(const BatchOptions& options) {
 }
 
 int BatchMain(int argc, const char* const argv[]) {
-  const BatchOptions options = ParseBatchOptions(argc, argv);
+  BatchOptions options = ParseBatchOptions(argc, argv);
   if (options.help) {
     std::fputs(BatchUsageText, stdout);
     return 0;
@@ -482,5 +525,6 @@ int BatchMain(int argc, const char* const argv[]) {
     std::fprintf(stderr, "grainsize batch: %s\nTry 'grainsize batch --help'.\n", options.error.c_str());
     return 2;
   }
+  if (options.jobs == 0) options.jobs = CoresAvailable();
   return RunBatch(options);
 }

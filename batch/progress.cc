@@ -49,6 +49,11 @@ void NoteProgress(Progress& progress, long records) {
   progress.drawn = true;
 }
 
+void NoteProgressOfMany(Progress& progress, long records) {
+  progress.sinceLook = RecordsBetweenLooks - 1;
+  NoteProgress(progress, records);
+}
+
 void EraseProgress(Progress& progress) {
   if (!progress.drawn) return;
   WriteStandardError("\r\x1b[K");

@@ -18,6 +18,9 @@ struct Progress {
 Progress StartProgress(const std::string& file, bool wanted);
 // After each record: redraws the line when a tenth of a second has passed.
 void NoteProgress(Progress& progress, long records);
+// The same after many records at once (a stretch of them written under
+// --jobs): the clock is read now.
+void NoteProgressOfMany(Progress& progress, long records);
 // Erases the line, before any other line is written to standard error.
 void EraseProgress(Progress& progress);
 // The line itself, for a run so far (pure, for the tests): "FILE: 1.2 of

@@ -174,9 +174,33 @@ RgbPixels CanvasPixels(Canvas& canvas) {
           cairo_image_surface_get_height(canvas.surface), cairo_image_surface_get_stride(canvas.surface)};
 }
 
+std::mutex& DrawingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+namespace {
+// CanvasFinish with the drawing lock held, and let go while libpng writes a
+// PNG's pixels (most of its time), which are the canvas's own.
+std::string FinishLocked(Canvas& canvas, std::unique_lock<std::mutex>& drawing) {
+  const bool drawn = cairo_status(canvas.cr) == CAIRO_STATUS_SUCCESS;
+  if (canvas.format != PictureFormat::Png || !drawn) return CanvasFinish(canvas);
+  cairo_destroy(canvas.cr);
+  canvas.cr = nullptr;
+  const RgbPixels pixels = CanvasPixels(canvas);
+  drawing.unlock();
+  std::string bytes = PngFileOf(pixels);
+  drawing.lock();
+  cairo_surface_destroy(canvas.surface);
+  canvas.surface = nullptr;
+  return bytes;
+}
+}  // namespace
+
 std::string SceneFile(const Scene& scene, PictureFormat format) {
+  std::unique_lock<std::mutex> drawing(DrawingLock());
   Canvas canvas;
   CanvasStart(canvas, format, scene.width, scene.height);
   CanvasDrawScene(canvas, scene);
-  return CanvasFinish(canvas);
+  return FinishLocked(canvas, drawing);
 }

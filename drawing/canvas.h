@@ -2,6 +2,7 @@
 // (SceneFile, drawing/picture_format.h) and the printed pages typeset: the
 // one place the program uses cairo.
 #pragma once
+#include <mutex>
 #include <string>
 
 #include "drawing/picture_format.h"
@@ -30,3 +31,8 @@ RgbPixels CanvasPixels(Canvas& canvas);
 // Ends the drawing and returns the file's bytes (empty if cairo failed).
 std::string CanvasFinish(Canvas& canvas);
 void SetColour(cairo_t* cr, Colour colour, double alpha = 1);
+// Held by each thread while it calls cairo: cairo keeps caches of its own
+// (its fonts, their glyphs) that every surface of the process shares, and
+// the helper threads of a run over all cores draw pictures while the
+// program's thread typesets printed pages. Never held across a stop.
+std::mutex& DrawingLock();

@@ -73,6 +73,7 @@ void OpenJob(void* jobs) {
   job.layout = {};
   job.line.clear();
   job.pageEnded = false;
+  const std::lock_guard<std::mutex> drawing(DrawingLock());
   CanvasStart(job.canvas, PictureFormat::Pdf, PageWidth, PageHeight);
   cairo_t* cr = job.canvas.cr;
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -93,6 +94,7 @@ void BeginPendingPage(PdfPrintJobs& job) {
 void SendToJob(void* jobs, std::string_view bytes) {
   PdfPrintJobs& job = *static_cast<PdfPrintJobs*>(jobs);
   if (job.canvas.cr == nullptr) return;
+  const std::lock_guard<std::mutex> drawing(DrawingLock());
   for (const char byte : bytes) {
     if (byte != '\r' && byte != '\f' && byte != '\n') BeginPendingPage(job);
     const int lineBefore = job.layout.line;
@@ -121,9 +123,11 @@ void SendToJob(void* jobs, std::string_view bytes) {
 void CloseJob(void* jobs) {
   PdfPrintJobs& job = *static_cast<PdfPrintJobs*>(jobs);
   if (job.canvas.cr == nullptr) return;
+  std::unique_lock<std::mutex> drawing(DrawingLock());
   if (!job.line.empty()) SetLine(job, job.layout.line);
   // cairo ends the last page itself.
   const std::string pdf = CanvasFinish(job.canvas);
+  drawing.unlock();
   const std::string path = PdfJobPath(job.path, job.jobs);
   // The messages name the job's file, as the printer's do.
   if (pdf.empty()) StopProgramAt("", "Printer " + path + ": cairo could not typeset the job");

@@ -40,10 +40,10 @@ int LineWidth(OutputChannel channel) {
 std::string& SinkBuffer(OutputChannel channel) {
   switch (channel) {
     case OutputChannel::Screen: return ScreenBuffer();
-    case OutputChannel::Printer: return ThePrinter.held;
-    case OutputChannel::ResultFile: return TheResultFile.held;
+    case OutputChannel::Printer: return ThePrinter().held;
+    case OutputChannel::ResultFile: return TheResultFile().held;
   }
-  return TheResultFile.held;
+  return TheResultFile().held;
 }
 
 // Text known to hold no control character goes as it stands.
@@ -72,7 +72,7 @@ void LineEnded(OutputChannel channel) {
     case OutputChannel::Screen:
       break;
     case OutputChannel::Printer:
-      ThePrinter.column = 0;
+      ThePrinter().column = 0;
       PrinterStatementWritten();
       break;
     case OutputChannel::ResultFile:
@@ -96,10 +96,10 @@ void EndLine(OutputChannel channel) {
       ScreenNewLine();
       return;
     case OutputChannel::Printer:
-      ThePrinter.held.append(LineEnd);
+      ThePrinter().held.append(LineEnd);
       break;
     case OutputChannel::ResultFile:
-      TheResultFile.held.append(LineEnd);
+      TheResultFile().held.append(LineEnd);
       break;
   }
   LineEnded(channel);
@@ -125,9 +125,9 @@ void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, b
       if (mayHoldControlCharacter) PrinterBlankControlCharacters(from);
       if (endLine) {
         out.append(LineEnd);
-        ThePrinter.column = 0;
+        ThePrinter().column = 0;
       } else {
-        ThePrinter.column += static_cast<int>(out.size() - from);
+        ThePrinter().column += static_cast<int>(out.size() - from);
       }
       PrinterStatementWritten();
       return;
@@ -136,7 +136,7 @@ void PictureWritten(OutputChannel channel, std::string& out, std::size_t from, b
         out.append(LineEnd);
         ResultFileLineEnded();
       } else {
-        TheResultFile.column += static_cast<int>(out.size() - from);
+        TheResultFile().column += static_cast<int>(out.size() - from);
       }
       return;
   }
@@ -163,7 +163,7 @@ void MakeRoomOnScreen(OutputChannel channel, std::size_t length) {
 }
 
 std::string& StatementBuffer() {
-  static std::string buffer;
+  thread_local std::string buffer;
   buffer.clear();
   return buffer;
 }
@@ -242,13 +242,13 @@ void NewPrinterPage() {
 int ChannelColumn(OutputChannel channel) {
   switch (channel) {
     case OutputChannel::Screen: return ScreenColumn();
-    case OutputChannel::Printer: return ThePrinter.column;
-    case OutputChannel::ResultFile: return TheResultFile.column;
+    case OutputChannel::Printer: return ThePrinter().column;
+    case OutputChannel::ResultFile: return TheResultFile().column;
   }
   return 0;
 }
 
 void ResetChannelColumn(OutputChannel channel) {
-  if (channel == OutputChannel::Printer) ThePrinter.column = 0;
+  if (channel == OutputChannel::Printer) ThePrinter().column = 0;
   if (channel == OutputChannel::ResultFile) ResultFileStartAgain();
 }

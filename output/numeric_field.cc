@@ -361,7 +361,7 @@ constexpr WholeNumberAppender AppendWholeNumberFieldFor[FastRoutePlaces + 1] = {
 
 }  // namespace
 
-KeptNumberText keptNumberTexts[KeptNumberTexts];
+thread_local constinit KeptNumberText keptNumberTexts[KeptNumberTexts];
 
 namespace {
 
@@ -441,7 +441,7 @@ std::size_t PointAndPlaces(const NumericField& field) {
 // overflow (of at most 4 positions: beyond, the exponent form, empty here).
 // Made in a text of its own, good until the next call.
 std::string_view NarrowFieldText(const KeptNumberText& kept, const NumericField& field) {
-  static char narrow[LongestKeptText];
+  thread_local char narrow[LongestKeptText];
   const std::size_t afterPoint = PointAndPlaces(field);
   const int positions = field.integerPositions;
   const int least = static_cast<int>(kept.leastWidth - afterPoint);  // sign, whole part or its zero
@@ -470,7 +470,7 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
 }
 
 std::string_view ShortNumericFieldText(double value, const NumericField& field) {
-  const KeptNumberText* kept = KeptNumberTextOf(value, KeptPlacesOf(field));
+  const KeptNumberText* kept = KeptNumberTextOf(value, KeptPlacesOf(field), keptNumberTexts);
   if (kept == nullptr) return {};
   const std::size_t width = static_cast<std::size_t>(field.integerPositions) + PointAndPlaces(field);
   if (!KeptTextServes(*kept, width)) [[unlikely]]

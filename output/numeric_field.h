@@ -78,7 +78,8 @@ struct alignas(32) KeptNumberText {
   char text[LongestKeptText];  // right-aligned after blanks
 };
 static_assert(sizeof(KeptNumberText) == 32, "two slots to a cache line");
-extern KeptNumberText keptNumberTexts[KeptNumberTexts];
+// Each thread keeps its own texts, so that helper threads never share a slot.
+extern thread_local constinit KeptNumberText keptNumberTexts[KeptNumberTexts];
 
 // A value not kept yet at the places: its text made in the slot, and the
 // slot returned. Null, with the slot as it was, for a value the
@@ -86,10 +87,13 @@ extern KeptNumberText keptNumberTexts[KeptNumberTexts];
 const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNumberText& slot);
 
 // The kept text of a value at the places, made if need be; null as above.
-[[gnu::always_inline]] inline const KeptNumberText* KeptNumberTextOf(double value, KeptPlaces places) {
+// `texts` is this thread's keptNumberTexts, which a loop over many numbers
+// finds once.
+[[gnu::always_inline]] inline const KeptNumberText* KeptNumberTextOf(double value, KeptPlaces places,
+                                                                      KeptNumberText* texts) {
   static_assert(KeptNumberTexts == 2048, "the slot is the top 11 bits of the hash");
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  KeptNumberText& slot = keptNumberTexts[((bits ^ places) * 0x9E3779B97F4A7C15ULL) >> 53];
+  KeptNumberText& slot = texts[((bits ^ places) * 0x9E3779B97F4A7C15ULL) >> 53];
   if (slot.bits != bits || slot.places != places) [[unlikely]]
     return MakeKeptNumberText(value, places, slot);
   return &slot;
@@ -102,9 +106,14 @@ const KeptNumberText* MakeKeptNumberText(double value, KeptPlaces places, KeptNu
   return width >= kept.leastWidth;
 }
 
-inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width) {
-  const KeptNumberText* kept = KeptNumberTextOf(value, places);
+inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width,
+                                     KeptNumberText* texts) {
+  const KeptNumberText* kept = KeptNumberTextOf(value, places, texts);
   if (kept == nullptr || !KeptTextServes(*kept, width)) return false;
   CopyShortBytes(place, kept->text + LongestKeptText - width, width);
   return true;
+}
+
+inline bool WriteNumericFieldInPlace(char* place, double value, KeptPlaces places, std::size_t width) {
+  return WriteNumericFieldInPlace(place, value, places, width, keptNumberTexts);
 }

@@ -50,9 +50,10 @@ void AppendField(std::string& out, const PictureField& field, const PrintItem& i
 // exactly as wide as the field is there (a number that fits, a text field):
 // false otherwise (an overflow, a value that is not finite, an item of the
 // other kind), and the pass is made piece by piece instead.
-bool WriteFieldInPlace(char* place, const PictureField& field, const PrintItem& item, bool& control) {
+bool WriteFieldInPlace(char* place, const PictureField& field, const PrintItem& item, bool& control,
+                       KeptNumberText* texts) {
   if (field.kind == PictureFieldKind::Numeric && item.kind != ItemKind::Text)
-    return WriteNumericFieldInPlace(place, item.number, field.keptPlaces, field.length);
+    return WriteNumericFieldInPlace(place, item.number, field.keptPlaces, field.length, texts);
   if (field.kind != PictureFieldKind::Text || item.kind != ItemKind::Text) return false;
   const std::size_t kept = item.text.size() < field.length ? item.text.size() : field.length;
   control = control || HasControlCharacter(item.text);
@@ -75,9 +76,10 @@ bool AppendWholePass(std::string& out, const Picture& picture, const PrintItem* 
   const std::size_t start = out.size();
   out.append(picture.text);
   char* const copy = out.data() + start;
+  KeptNumberText* const texts = keptNumberTexts;
   for (std::size_t k = 0; k < picture.fieldCount; ++k) {
     const PictureField& field = picture.fields[k];
-    if (!WriteFieldInPlace(copy + field.at, field, items[k], control)) {
+    if (!WriteFieldInPlace(copy + field.at, field, items[k], control, texts)) {
       out.resize(start);
       return false;
     }
@@ -94,9 +96,10 @@ bool AppendNumericPass(std::string& out, const Picture& picture, const PrintItem
   // The count read once: the writes into the copy might otherwise be taken
   // to change it.
   const PictureField* const end = picture.fields + picture.fieldCount;
+  KeptNumberText* const texts = keptNumberTexts;
   for (const PictureField* field = picture.fields; field != end; ++field, ++items) {
     if (items->kind == ItemKind::Text ||
-        !WriteNumericFieldInPlace(copy + field->at, items->number, field->keptPlaces, field->length)) {
+        !WriteNumericFieldInPlace(copy + field->at, items->number, field->keptPlaces, field->length, texts)) {
       out.resize(start);
       return false;
     }

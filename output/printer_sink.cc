@@ -2,6 +2,7 @@
 #include "output/printer_sink.h"
 
 #include "text/control_characters.h"
+#include "platform/captured_output.h"
 #include "platform/printer.h"
 
 namespace {
@@ -13,18 +14,31 @@ void SendToPrinter(void*, std::string_view bytes) { PrinterSend(bytes); }
 void ClosePrinter(void*) { PrinterClose(); }
 constexpr PrintJobRoute ThePrintersRoute = {nullptr, OpenPrinter, SendToPrinter, ClosePrinter};
 
-PrintJobRoute route = ThePrintersRoute;
+thread_local constinit PrintJobRoute route = ThePrintersRoute;
+// The bytes held that are sent at the end of a statement: a helper thread
+// sends every statement.
+thread_local constinit std::size_t sendAt = LargeBuffer;
+
+void CaptureStatement(void*, std::string_view bytes) {
+  CapturePiece(*ThisThreadsCapture(), CapturedStream::Printer, bytes);
+}
+void Nothing(void*) {}
+constexpr PrintJobRoute CaptureRoute = {nullptr, Nothing, CaptureStatement, Nothing};
+
+PrinterSink programsPrinter;
 }  // namespace
 
-PrinterSink ThePrinter;
+thread_local constinit PrinterSink* PrinterSinkOfThread = &programsPrinter;
 
 void PrinterWritePrintable(std::string_view bytes) {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   ThePrinter.held.append(bytes);
   ThePrinter.column += static_cast<int>(bytes.size());
   PrinterStatementWritten();
 }
 
 void PrinterWriteText(std::string_view text) {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   const std::size_t from = ThePrinter.held.size();
   ThePrinter.held.append(text);
   ThePrinter.column += static_cast<int>(text.size());
@@ -33,24 +47,28 @@ void PrinterWriteText(std::string_view text) {
 }
 
 void PrinterBlankControlCharacters(std::size_t from) {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   BlankControlCharacters(ThePrinter.held.data() + from, ThePrinter.held.size() - from);
 }
 
 void PrinterStatementWritten() {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   if (ThePrinter.held.empty()) return;
   if (!ThePrinter.jobStarted) {
     route.open(route.job);
     ThePrinter.jobStarted = true;
   }
-  if (ThePrinter.held.size() >= LargeBuffer) FlushPrinter();
+  if (ThePrinter.held.size() >= sendAt) FlushPrinter();
 }
 
 void FlushPrinter() {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   route.send(route.job, ThePrinter.held);
   ThePrinter.held.clear();
 }
 
 void EndPrintJob() {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
   FlushPrinter();
   route.close(route.job);
   ThePrinter.jobStarted = false;
@@ -59,3 +77,17 @@ void EndPrintJob() {
 void RoutePrintJobs(const PrintJobRoute& newRoute) { route = newRoute; }
 
 void RoutePrintJobsToThePrinter() { route = ThePrintersRoute; }
+
+void CapturePrintStatements() {
+  thread_local PrinterSink own;
+  own = PrinterSink{};
+  PrinterSinkOfThread = &own;
+  route = CaptureRoute;
+  sendAt = 1;
+}
+
+void PrintStatement(std::string_view bytes) {
+  PrinterSink& ThePrinter = *PrinterSinkOfThread;
+  ThePrinter.held.append(bytes);
+  PrinterStatementWritten();
+}

@@ -12,7 +12,9 @@ struct PrinterSink {
   int column = 0;           // 0 at the start of a line
   bool jobStarted = false;  // this pass's job has had its first byte
 };
-extern PrinterSink ThePrinter;
+// The sink of this thread: the program's own, or a helper thread's.
+extern thread_local constinit PrinterSink* PrinterSinkOfThread;
+inline PrinterSink& ThePrinter() { return *PrinterSinkOfThread; }
 
 // Bytes as they stand (line ends, form feeds, texts known to hold no control
 // character), counted in the column.
@@ -20,7 +22,7 @@ void PrinterWritePrintable(std::string_view bytes);
 // A text that may hold control characters, which a printer would take as
 // commands (a form feed, an escape sequence): each is printed as a blank.
 void PrinterWriteText(std::string_view text);
-// The same for the text a statement appended to ThePrinter.held from `from` on.
+// The same for the text a statement appended to ThePrinter().held from `from` on.
 void PrinterBlankControlCharacters(std::size_t from);
 // After each statement: starts the job at its first byte, and sends the bytes
 // when they fill the buffer.
@@ -43,3 +45,9 @@ struct PrintJobRoute {
 void RoutePrintJobs(const PrintJobRoute& route);
 // The jobs back to the platform's printer.
 void RoutePrintJobsToThePrinter();
+// Each thread has its own route. A helper thread's statements go one by one
+// to its capture (platform/captured_output.h), for the program's thread to
+// print them in order with PrintStatement, which the job takes as it took
+// them from that statement.
+void CapturePrintStatements();
+void PrintStatement(std::string_view bytes);

@@ -3,9 +3,13 @@
 
 #include "platform/result_file.h"
 
-ResultFileSink TheResultFile;
+namespace {
+ResultFileSink programsResultFile;
+}  // namespace
+thread_local constinit ResultFileSink* ResultFileSinkOfThread = &programsResultFile;
 
 void ResultFileWrite(std::string_view bytes) {
+  ResultFileSink& TheResultFile = *ResultFileSinkOfThread;
   TheResultFile.held.append(bytes);
   TheResultFile.column += static_cast<int>(bytes.size());
 }
@@ -15,6 +19,7 @@ constexpr std::size_t HeldBlock = 1 << 16;
 }  // namespace
 
 void ResultFileLineEnded() {
+  ResultFileSink& TheResultFile = *ResultFileSinkOfThread;
   TheResultFile.column = 0;
   if (TheResultFile.holdWholeLines && TheResultFile.held.size() < HeldBlock) {
     TheResultFile.wholeLines = TheResultFile.held.size();
@@ -26,6 +31,7 @@ void ResultFileLineEnded() {
 }
 
 void ResultFileSendWholeLines() {
+  ResultFileSink& TheResultFile = *ResultFileSinkOfThread;
   if (TheResultFile.wholeLines == 0) return;
   ResultFileSend(std::string_view(TheResultFile.held).substr(0, TheResultFile.wholeLines));
   TheResultFile.held.erase(0, TheResultFile.wholeLines);
@@ -33,7 +39,14 @@ void ResultFileSendWholeLines() {
 }
 
 void ResultFileStartAgain() {
+  ResultFileSink& TheResultFile = *ResultFileSinkOfThread;
   TheResultFile.held.clear();
   TheResultFile.column = 0;
   TheResultFile.wholeLines = 0;
+}
+
+void UseOwnResultFileSink() {
+  thread_local ResultFileSink own;
+  own = ResultFileSink{};
+  ResultFileSinkOfThread = &own;
 }

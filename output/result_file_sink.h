@@ -15,7 +15,10 @@ struct ResultFileSink {
   bool holdWholeLines = false;
   std::size_t wholeLines = 0;  // the bytes of `held` that are whole lines, when held
 };
-extern ResultFileSink TheResultFile;
+// The sink of this thread: the program's own, or a helper thread's, whose
+// lines go to its capture (platform/captured_output.h) line by line.
+extern thread_local constinit ResultFileSink* ResultFileSinkOfThread;
+inline ResultFileSink& TheResultFile() { return *ResultFileSinkOfThread; }
 
 // Bytes as they stand, counted in the column.
 void ResultFileWrite(std::string_view bytes);
@@ -27,3 +30,6 @@ void ResultFileLineEnded();
 void ResultFileStartAgain();
 // Sends the whole lines held (before the file is closed, or at a stop).
 void ResultFileSendWholeLines();
+// A helper thread's own sink, which sends each line at its line end: to the
+// thread's capture (platform/captured_output.h), one piece a line.
+void UseOwnResultFileSink();

@@ -9,6 +9,7 @@
 #include "analysis/record_analysis.h"
 #include "pass/run.h"
 #include "platform/sample_file.h"
+#include "samples/record_cuts.h"
 #include "samples/record_reader.h"
 #include "samples/sample_record.h"
 
@@ -62,6 +63,24 @@ void StartPass(Run& run, const PassContext& pass, const std::string& sampleName,
 // of the file, false when a record stopped the pass.
 bool RunRecords(Run& run, const PassContext& pass, std::string firstField, const RecordStart& first,
                 const PassHooks& hooks);
+// Where a stretch of a pass begins: a record's start with its first field
+// read, and the reading's place right after that field.
+using StretchStart = RecordCut;
+enum class StretchEnd {
+  AtEnd,    // the end of the file
+  Stopped,  // a record stopped the pass
+  AtBound,  // a record begins at the bound or after it
+  Halted,   // a helper's run was asked to end (DeferredOutputs::halt)
+};
+// RunRecords over the records from `from` on, the reading standing right
+// after its first field, up to the first record that begins at byte `bound`
+// of the file or after it: that record is not taken but left in `next`, its
+// first field read, for the stretch that begins there. A record begun before
+// the bound is taken whole, however far it reaches, and so is the search for
+// the next whole record after a bad one. A helper's run (Run::deferred)
+// looks at no signal and keeps its page's and diagram's calls.
+StretchEnd RunStretch(Run& run, const PassContext& pass, StretchStart from, long long bound, const PassHooks& hooks,
+                      StretchStart& next);
 // The start of a record found at `place` (by the search of a lab number).
 RecordStart RecordFoundAt(const SampleFilePlace& place);
 // The end of the pass: its diagrams written, and the page's section ended

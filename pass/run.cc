@@ -68,6 +68,7 @@ void EndPassFiles(Run& run) {
 }
 
 void EndRunFiles(Run& run, std::string_view stopMessage) {
+  if (run.endHelpers) run.endHelpers(run.helpers);
   if (RunHasPage(run)) ReportRunStopped(run.page, stopMessage);
   // A pass that stops still has its section and the diagrams of the records
   // it did. The page is written before the pictures, whose failure (a full

@@ -33,6 +33,7 @@ struct PassCounts {
 };
 
 struct Run;
+struct DeferredOutputs;
 std::string RecordStopLine(Run& run, std::string_view message);
 
 struct Run {
@@ -57,6 +58,13 @@ struct Run {
   TernaryDiagram diagram;      // its accepted records, when pictures or the page want them
   // The front end's own state, for its hooks and its stop line.
   void* frontEnd = nullptr;
+  // A helper thread's run over a stretch of the pass: its outputs held for
+  // the program's thread (pass/deferred_outputs.h); null for the run itself.
+  DeferredOutputs* deferred = nullptr;
+  // Set while helper threads work for the run: ends them and waits for them,
+  // first of a stop's steps, so that none is left running as the program ends.
+  void (*endHelpers)(void* helpers) = nullptr;
+  void* helpers = nullptr;
   // The line a stop shows on standard error for its message, or "" for the
   // message alone where the screen does not show it: the dialogue's
   // RecordStopLine, the batch form's own.

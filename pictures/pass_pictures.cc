@@ -5,6 +5,7 @@
 
 #include "drawing/picture_file.h"
 #include "drawing/scene_svg.h"
+#include "platform/captured_output.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -12,10 +13,24 @@ std::string SceneBytes(const Scene& scene, PictureFormat format) {
   return format == PictureFormat::Svg ? SceneSvgFile(scene) : SceneFile(scene, format);
 }
 
+// A helper thread's picture goes to its capture, for the program's thread to
+// write (WriteNewPicture) in the order of the records.
 void WriteNew(const RunPictures& pictures, const std::string& name, const std::string& bytes) {
+  if (CapturedOutput* capture = ThisThreadsCapture()) {
+    CapturePiece(*capture, CapturedStream::PictureName, name);
+    CapturePiece(*capture, CapturedStream::PictureBytes, bytes);
+    return;
+  }
+  WriteNewPicture(pictures, name, bytes);
+}
+}  // namespace
+
+void WriteNewPicture(const RunPictures& pictures, const std::string& name, std::string_view bytes) {
   if (bytes.empty()) StopProgramAt("", "Picture " + pictures.directory + "/" + name + ": cairo could not draw it", 1);
   WriteNewPictureFile(pictures.directory, name, PictureFormatWord(pictures.format), bytes);
 }
+
+namespace {
 
 // The frame that every distribution picture shares, as SVG text, made once
 // for the run.

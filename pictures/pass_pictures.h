@@ -4,6 +4,7 @@
 // the command line.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "drawing/picture_format.h"
 #include "pictures/distribution_picture.h"
@@ -23,6 +24,10 @@ void WriteDistributionPicture(const RunPictures& pictures, const DistributionPic
 void WriteTernaryDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram);
 // A pass's gravel-sand-mud diagram, DIRECTORY/NAME.EXT (never replacing a file).
 void WriteGravelSandMudDiagram(const RunPictures& pictures, const std::string& name, const TernaryDiagram& diagram);
+
+// A picture's bytes (cairo's drawing, "" when it failed) in a new file
+// DIRECTORY/NAME.EXT, as the three above write them.
+void WriteNewPicture(const RunPictures& pictures, const std::string& name, std::string_view bytes);
 
 // The bytes of a distribution picture and of a pass's diagrams in a format.
 std::string DistributionPictureFile(const DistributionPicture& picture, PictureFormat format);

@@ -18,3 +18,9 @@ const char* SignalName(int signal);
 // name of the signal), as a stop that names no file (StopProgramAt), exit
 // status 128 + the signal. Nothing when none came.
 void StopIfASignalCame();
+// Calls `start` (which starts threads) with the ending signals, and
+// SIGQUIT, blocked in this thread, so that every thread it starts keeps
+// them blocked and only the program's own thread takes them: a signal
+// never lands in a helper thread, and a write held whole against them
+// (platform/files/whole_lines.h) stays whole.
+void StartThreadsWithoutEndingSignals(void (*start)(void* context), void* context);

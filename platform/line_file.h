@@ -16,7 +16,11 @@ void LineFileCreate(const std::string& path);
 // by line) a flush keeps the whole lines until they fill a block and writes
 // them together, each write made whole before a signal that ends the program
 // is taken; without it (the start) each flush writes its lines at once.
+// Each thread holds its own way: a helper thread sends each flush's lines.
 void LineFileHoldWholeLines(bool hold);
+// A helper thread's own file, open in memory: each flush's whole lines go
+// to the thread's capture (platform/captured_output.h), one piece a flush.
+void LineFileCaptureInMemory();
 // Adds bytes to the memory buffer; nothing reaches the file before a flush.
 void LineFileWrite(std::string_view bytes);
 // Puts the whole lines written so far into the file (an unfinished line

@@ -69,3 +69,21 @@ struct SampleFileProgress {
 SampleFileProgress SampleFileProgressNow();
 void SampleFileClose();
 bool SampleFileIsOpen();
+
+// The open file as a helper thread reads it too, each thread at its own
+// place: its descriptor (read with pread, so that no thread moves another's
+// reading) or, for bytes in memory, a copy of them.
+struct SampleFileShare {
+  int descriptor = -1;
+  long long size = 0;
+  long long textStart = 0;  // after a byte-order mark
+  std::string bytes;        // when the file is bytes in memory
+};
+SampleFileShare SampleFileShared();
+// Makes this (helper) thread read the shared file on its own; it goes to a
+// place with SampleFileReturnTo. A read error then ends its reading as the
+// end of the file would, noted for SampleFileReadError, instead of stopping
+// the program; its close leaves the descriptor open for the program.
+void SampleFileOpenShared(const SampleFileShare& share);
+// The errno of this thread's failed read of a shared file, or 0.
+int SampleFileReadError();

@@ -38,7 +38,7 @@ void AppendTextItem(std::string& items, std::string_view text) {
 // Texts and their commas written in one go from a reused buffer: a record
 // line has 17 of them.
 std::string& TextItems() {
-  static std::string items;
+  thread_local std::string items;
   items.clear();
   return items;
 }

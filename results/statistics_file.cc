@@ -72,7 +72,7 @@ void ReportMomentFields(char*& at, const GrainSizeStatistics& moments) {
 // written (results/written_percentages.h, the one route of both the file
 // and the diagram), composed in a buffer kept from line to line.
 void TexturalFields(char*& at, const ClassPercentages& percentages) {
-  static std::string fields;
+  thread_local std::string fields;
   fields.clear();
   const WrittenGravelSandMud written = AppendGravelSandMudFields(fields, percentages);
   std::memcpy(at, fields.data(), fields.size());
@@ -131,7 +131,7 @@ void StatisticsFileForPass(const std::string& path) {
 }
 
 void WriteStatisticsLine(const SampleRecord& record, const RecordAnalysis& analysis, ExtrapolationMethod method) {
-  static std::string line;
+  thread_local std::string line;
   line.clear();
   AppendStatisticsLine(line, record, analysis, method);
   line += LineEnd;

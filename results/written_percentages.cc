@@ -48,7 +48,7 @@ const char* WrittenTexturalGroup(const WrittenGravelSandMud& written) {
 }
 
 const char* WrittenTexturalGroup(const ClassPercentages& percentages) {
-  static std::string scratch;  // reused: the diagram asks for every record's group
+  thread_local std::string scratch;  // reused: the diagram asks for every record's group
   scratch.clear();
   return WrittenTexturalGroup(AppendGravelSandMudFields(scratch, percentages));
 }

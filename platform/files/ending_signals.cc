@@ -1,6 +1,7 @@
 // The ending signals noted by a handler and acted on where the run looks.
 #include "platform/ending_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
 
 #include <string>
@@ -44,4 +45,13 @@ void StopIfASignalCame() {
   const int signal = arrived;
   if (signal == 0) return;
   StopProgramAt("", std::string("stopped by ") + SignalName(signal), 128 + signal);
+}
+
+void StartThreadsWithoutEndingSignals(void (*start)(void* context), void* context) {
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  start(context);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/captured_output.h"
 #include "platform/files/system_error_text.h"
 #include "platform/files/whole_lines.h"
 #include "platform/output_files.h"
@@ -27,25 +28,36 @@ struct LineFileState {
   off_t committed = 0;  // bytes the file holds from completed writes
   std::string path;     // as the caller named it, for the stop
 };
-LineFileState line;
-bool holdWholeLines = false;
+// The program's file, and the one a helper thread writes its lines into
+// for the capture of its output.
+LineFileState programsLine;
+thread_local constinit LineFileState* lineOfThread = &programsLine;
+thread_local constinit bool holdWholeLines = false;
 
 void CloseDescriptor() {
-  CloseOutput(line.descriptor);
+  LineFileState& line = *lineOfThread;
+  if (line.descriptor >= 0) CloseOutput(line.descriptor);
   line = LineFileState{};
 }
 
 // The length of the buffer's whole lines: up to and including its last line feed.
 std::size_t WholeLinesLength() {
+  const LineFileState& line = *lineOfThread;
   const std::size_t lastLineEnd = line.buffer.rfind('\n');
   return lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1;
 }
 
 // Writes the whole lines of the buffer out; a failure closes the file and stops.
 void SendWholeLines() {
+  LineFileState& line = *lineOfThread;
   const std::size_t length = WholeLinesLength();
   if (length == 0) return;
   const std::string_view lines = std::string_view(line.buffer).substr(0, length);
+  if (CapturedOutput* capture = ThisThreadsCapture()) {
+    CapturePiece(*capture, CapturedStream::LineFile, lines);
+    line.buffer.erase(0, length);
+    return;
+  }
   if (const int errorNumber = WriteWholeLines(line.descriptor, line.committed, lines, holdWholeLines)) {
     const std::string path = line.path;
     CloseDescriptor();
@@ -70,27 +82,37 @@ void LineFileCreate(const std::string& path) {
     CloseOutput(descriptor);
     StopProgram(SystemErrorText(errorNumber));
   }
+  LineFileState& line = *lineOfThread;
   line = LineFileState{};
   line.open = true;
   line.descriptor = descriptor;
   line.path = path;
 }
 
+void LineFileCaptureInMemory() {
+  thread_local LineFileState own;
+  own = LineFileState{};
+  own.open = true;
+  lineOfThread = &own;
+}
+
 void LineFileHoldWholeLines(bool hold) { holdWholeLines = hold; }
 
 void LineFileWrite(std::string_view bytes) {
+  LineFileState& line = *lineOfThread;
   if (line.open) line.buffer.append(bytes);
 }
 
 void LineFileFlush() {
+  const LineFileState& line = *lineOfThread;
   if (!line.open || (holdWholeLines && line.buffer.size() < HeldBlock)) return;
   SendWholeLines();
 }
 
 void LineFileClose() {
-  if (!line.open) return;
+  if (!lineOfThread->open) return;
   SendWholeLines();
   CloseDescriptor();
 }
 
-bool LineFileIsOpen() { return line.open; }
+bool LineFileIsOpen() { return lineOfThread->open; }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/captured_output.h"
 #include "platform/dos_names.h"
 #include "platform/files/system_error_text.h"
 #include "platform/files/whole_lines.h"
@@ -89,6 +90,7 @@ void ResultFileUseStandardOutput() {
 }
 
 void ResultFileSend(std::string_view bytes) {
+  if (CapturedOutput* capture = ThisThreadsCapture()) return CapturePiece(*capture, CapturedStream::ResultFile, bytes);
   if (!result.open || bytes.empty()) return;
   WriteOut(bytes);
 }

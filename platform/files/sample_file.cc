@@ -38,8 +38,15 @@ struct SampleFileState {
   long long blockStart = 0;   // the file's byte at buffer[0]
   long long textStart = 0;    // 3 after a byte-order mark, else 0
   long long size = 0;         // the file's size when it was opened; 0 in memory or unknown
+  // A helper thread's reading of the program's open file: the descriptor
+  // is not its own to close, and a read error ends its reading instead of
+  // the program.
+  bool shared = false;
+  int readError = 0;
 };
-SampleFileState sample;
+// The program's reading, and the one of each helper thread.
+SampleFileState programsSample;
+thread_local constinit SampleFileState* sampleOfThread = &programsSample;
 
 [[noreturn]] void StopOnSystemError(int errorNumber) {
   SampleFileClose();
@@ -48,6 +55,7 @@ SampleFileState sample;
 
 // Once per block read: the waiting bytes stop before a Ctrl-Z.
 void FindEndMark() {
+  SampleFileState& sample = *sampleOfThread;
   const char* from = sample.buffer.data();
   const void* mark = sample.filled > 0 ? std::memchr(from, EndOfFileCharacter, sample.filled) : nullptr;
   sample.endMark = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - from) : sample.filled;
@@ -58,6 +66,7 @@ void FindEndMark() {
 // Two scans of the library's, one for each byte, cost less than one of our
 // own that looks at every byte.
 void CountLinesUpTo(std::size_t to) {
+  SampleFileState& sample = *sampleOfThread;
   if (to <= sample.lineCursor) return;
   const char* const base = sample.buffer.data();
   const char* const end = base + to;
@@ -85,6 +94,7 @@ void CountLinesUpTo(std::size_t to) {
 
 // The byte before buffer[at], -1 at the start of the text.
 int ByteBefore(std::size_t at) {
+  SampleFileState& sample = *sampleOfThread;
   if (sample.blockStart + static_cast<long long>(at) == sample.textStart) return -1;
   if (at > 0) return static_cast<unsigned char>(sample.buffer[at - 1]);
   return sample.byteBeforeBlock;
@@ -93,6 +103,7 @@ int ByteBefore(std::size_t at) {
 // A UTF-8 byte-order mark, which spreadsheets and editors put before the
 // text of "CSV UTF-8": the first field does not begin with it.
 void PassOverByteOrderMark() {
+  SampleFileState& sample = *sampleOfThread;
   if (sample.blockStart != 0 || sample.filled < 3 || sample.buffer.compare(0, 3, "\xEF\xBB\xBF") != 0) return;
   sample.textStart = 3;
   sample.position = sample.lineCursor = 3;
@@ -100,6 +111,7 @@ void PassOverByteOrderMark() {
 
 // True when a byte is waiting at `position`, reading the next block if needed.
 bool Refill() {
+  SampleFileState& sample = *sampleOfThread;
   if (sample.position < sample.filled) return true;
   if (sample.ended || sample.descriptor < 0) {
     sample.ended = true;
@@ -110,10 +122,16 @@ bool Refill() {
   if (sample.filled > 0) sample.byteBeforeBlock = static_cast<unsigned char>(sample.buffer[sample.filled - 1]);
   sample.lineCursor = 0;
   sample.blockStart += static_cast<long long>(sample.filled);
+  // Read at its place, not at the descriptor's offset, which helper threads
+  // reading the same file would move.
   ssize_t count;
   do {
-    count = read(sample.descriptor, sample.buffer.data(), sample.buffer.size());
+    count = pread(sample.descriptor, sample.buffer.data(), sample.buffer.size(), sample.blockStart);
   } while (count < 0 && errno == EINTR);
+  if (count < 0 && sample.shared) {
+    sample.readError = errno;
+    count = 0;
+  }
   if (count < 0) StopOnSystemError(errno);
   sample.filled = static_cast<std::size_t>(count);
   sample.position = 0;
@@ -159,6 +177,7 @@ void SampleFileOpen(std::string_view dosName) {
 }
 
 std::string SampleFileOpenPath(const std::string& path) {
+  SampleFileState& sample = *sampleOfThread;
   SampleFileClose();
   int descriptor;
   // Not blocking, so that a FIFO without a writer does not hold the open.
@@ -181,6 +200,7 @@ std::string SampleFileOpenPath(const std::string& path) {
 }
 
 void SampleFileOpenBytes(std::string bytes) {
+  SampleFileState& sample = *sampleOfThread;
   SampleFileClose();
   sample = SampleFileState{};
   sample.open = true;
@@ -191,6 +211,7 @@ void SampleFileOpenBytes(std::string bytes) {
 }
 
 int SampleFilePeekChar() {
+  SampleFileState& sample = *sampleOfThread;
   if (!sample.open || !Refill()) return -1;
   int c = static_cast<unsigned char>(sample.buffer[sample.position]);
   // Nothing after it is ever read: the reading stays on it.
@@ -199,6 +220,7 @@ int SampleFilePeekChar() {
 }
 
 int SampleFileGetChar() {
+  SampleFileState& sample = *sampleOfThread;
   int c = SampleFilePeekChar();
   if (c >= 0) ++sample.position;
   return c;
@@ -207,11 +229,13 @@ int SampleFileGetChar() {
 bool SampleFileAtEnd() { return SampleFilePeekChar() < 0; }
 
 std::string_view SampleFileWaitingBytes() {
+  SampleFileState& sample = *sampleOfThread;
   if (!sample.open || sample.position >= sample.endMark) return {};
   return {sample.buffer.data() + sample.position, sample.endMark - sample.position};
 }
 
 void SampleFileTake(std::size_t count) {
+  SampleFileState& sample = *sampleOfThread;
   const std::size_t waiting = sample.position < sample.endMark ? sample.endMark - sample.position : 0;
   sample.position += count < waiting ? count : waiting;
 }
@@ -219,6 +243,7 @@ void SampleFileTake(std::size_t count) {
 long SampleFileLine() { return SampleFileHere().line; }
 
 bool SampleFileAtLineStart() {
+  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return false;
   const int before = ByteBefore(sample.position);
   if (before == '\r') return SampleFilePeekChar() != '\n';
@@ -226,6 +251,7 @@ bool SampleFileAtLineStart() {
 }
 
 SampleFilePlace SampleFileHere() {
+  SampleFileState& sample = *sampleOfThread;
   SampleFilePlace place;
   if (!sample.open) return place;
   // A byte waiting, so that the first block has been read (and a
@@ -241,6 +267,7 @@ SampleFilePlace SampleFileHere() {
 }
 
 void SampleFileReturnTo(const SampleFilePlace& place) {
+  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return;
   sample.returnAtBlockEnd = false;
   sample.ended = false;
@@ -248,7 +275,6 @@ void SampleFileReturnTo(const SampleFilePlace& place) {
   if (inBlock >= 0 && inBlock <= static_cast<long long>(sample.filled)) {
     sample.position = static_cast<std::size_t>(inBlock);
   } else {
-    if (lseek(sample.descriptor, place.offset, SEEK_SET) < 0) StopOnSystemError(errno);
     sample.blockStart = place.offset;
     sample.filled = sample.endMark = sample.position = 0;
     sample.byteBeforeBlock = place.before;
@@ -258,6 +284,7 @@ void SampleFileReturnTo(const SampleFilePlace& place) {
 }
 
 std::string SampleFileFirstBytes(std::size_t most) {
+  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return "";
   if (sample.descriptor < 0) return sample.buffer.substr(0, most);
   std::string bytes(most, '\0');
@@ -270,6 +297,7 @@ std::string SampleFileFirstBytes(std::size_t most) {
 }
 
 SampleFileProgress SampleFileProgressNow() {
+  SampleFileState& sample = *sampleOfThread;
   SampleFileProgress progress;
   progress.read = sample.blockStart + static_cast<long long>(sample.position);
   progress.size = sample.size;
@@ -277,9 +305,41 @@ SampleFileProgress SampleFileProgressNow() {
 }
 
 void SampleFileClose() {
-  if (sample.descriptor >= 0) close(sample.descriptor);
+  SampleFileState& sample = *sampleOfThread;
+  if (sample.descriptor >= 0 && !sample.shared) close(sample.descriptor);
   sample = SampleFileState{};
 }
 
-bool SampleFileIsOpen() { return sample.open; }
+bool SampleFileIsOpen() { return sampleOfThread->open; }
 
+SampleFileShare SampleFileShared() {
+  const SampleFileState& sample = *sampleOfThread;
+  SampleFileShare share;
+  share.descriptor = sample.descriptor;
+  share.size = sample.size;
+  share.textStart = sample.textStart;
+  if (sample.descriptor < 0) share.bytes = sample.buffer.substr(0, sample.filled);
+  return share;
+}
+
+void SampleFileOpenShared(const SampleFileShare& share) {
+  thread_local SampleFileState own;
+  sampleOfThread = &own;
+  own = SampleFileState{};
+  own.open = true;
+  own.shared = true;
+  own.descriptor = share.descriptor;
+  own.size = share.size;
+  if (share.descriptor < 0) {
+    own.buffer = share.bytes;
+    own.filled = own.buffer.size();
+    FindEndMark();
+  } else {
+    own.buffer.assign(ReadBufferSize, '\0');
+  }
+  // The text begins where the program's reading found it begins, after a
+  // byte-order mark; the thread goes to its first place with ReturnTo.
+  own.textStart = share.textStart;
+}
+
+int SampleFileReadError() { return sampleOfThread->readError; }

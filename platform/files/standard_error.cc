@@ -7,7 +7,11 @@
 
 #include <cerrno>
 
+#include "platform/captured_output.h"
+
 void WriteStandardError(std::string_view bytes) {
+  if (CapturedOutput* capture = ThisThreadsCapture())
+    return CapturePiece(*capture, CapturedStream::StandardError, bytes);
   while (!bytes.empty()) {
     const ssize_t n = write(STDERR_FILENO, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
