@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,7 +23,8 @@ constexpr int EndOfFileCharacter = 26;  // Ctrl-Z
 struct SampleFileState {
   bool open = false;
   int descriptor = -1;       // -1 when the bytes are in memory
-  std::string buffer;        // the read buffer, or all the bytes in memory
+  char* buffer = nullptr;    // the read buffer, or all the bytes in memory (new[])
+  std::size_t capacity = 0;  // its size
   std::size_t filled = 0;    // bytes of `buffer` that hold data
   std::size_t position = 0;  // the next byte in `buffer`
   std::size_t endMark = 0;   // the first Ctrl-Z of `buffer`, else `filled`
@@ -44,9 +46,16 @@ struct SampleFileState {
   bool shared = false;
   int readError = 0;
 };
-// The program's reading, and the one of each helper thread.
-SampleFileState programsSample;
-thread_local constinit SampleFileState* sampleOfThread = &programsSample;
+// Each thread's reading: the program's own, or a helper thread's of the
+// program's file. Nothing in it needs destroying, so that a thread finds it
+// without a look whether it was made yet.
+thread_local constinit SampleFileState sample;
+
+void HoldBuffer(std::size_t size) {
+  delete[] sample.buffer;
+  sample.buffer = new char[size];
+  sample.capacity = size;
+}
 
 [[noreturn]] void StopOnSystemError(int errorNumber) {
   SampleFileClose();
@@ -55,8 +64,7 @@ thread_local constinit SampleFileState* sampleOfThread = &programsSample;
 
 // Once per block read: the waiting bytes stop before a Ctrl-Z.
 void FindEndMark() {
-  SampleFileState& sample = *sampleOfThread;
-  const char* from = sample.buffer.data();
+  const char* from = sample.buffer;
   const void* mark = sample.filled > 0 ? std::memchr(from, EndOfFileCharacter, sample.filled) : nullptr;
   sample.endMark = mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - from) : sample.filled;
 }
@@ -66,9 +74,8 @@ void FindEndMark() {
 // Two scans of the library's, one for each byte, cost less than one of our
 // own that looks at every byte.
 void CountLinesUpTo(std::size_t to) {
-  SampleFileState& sample = *sampleOfThread;
   if (to <= sample.lineCursor) return;
-  const char* const base = sample.buffer.data();
+  const char* const base = sample.buffer;
   const char* const end = base + to;
   long count = 0;
   for (const char* at = base + sample.lineCursor; at < end; ++at) {
@@ -94,7 +101,6 @@ void CountLinesUpTo(std::size_t to) {
 
 // The byte before buffer[at], -1 at the start of the text.
 int ByteBefore(std::size_t at) {
-  SampleFileState& sample = *sampleOfThread;
   if (sample.blockStart + static_cast<long long>(at) == sample.textStart) return -1;
   if (at > 0) return static_cast<unsigned char>(sample.buffer[at - 1]);
   return sample.byteBeforeBlock;
@@ -103,15 +109,13 @@ int ByteBefore(std::size_t at) {
 // A UTF-8 byte-order mark, which spreadsheets and editors put before the
 // text of "CSV UTF-8": the first field does not begin with it.
 void PassOverByteOrderMark() {
-  SampleFileState& sample = *sampleOfThread;
-  if (sample.blockStart != 0 || sample.filled < 3 || sample.buffer.compare(0, 3, "\xEF\xBB\xBF") != 0) return;
+  if (sample.blockStart != 0 || sample.filled < 3 || std::memcmp(sample.buffer, "\xEF\xBB\xBF", 3) != 0) return;
   sample.textStart = 3;
   sample.position = sample.lineCursor = 3;
 }
 
 // True when a byte is waiting at `position`, reading the next block if needed.
 bool Refill() {
-  SampleFileState& sample = *sampleOfThread;
   if (sample.position < sample.filled) return true;
   if (sample.ended || sample.descriptor < 0) {
     sample.ended = true;
@@ -126,7 +130,7 @@ bool Refill() {
   // reading the same file would move.
   ssize_t count;
   do {
-    count = pread(sample.descriptor, sample.buffer.data(), sample.buffer.size(), sample.blockStart);
+    count = pread(sample.descriptor, sample.buffer, sample.capacity, sample.blockStart);
   } while (count < 0 && errno == EINTR);
   if (count < 0 && sample.shared) {
     sample.readError = errno;
@@ -177,7 +181,6 @@ void SampleFileOpen(std::string_view dosName) {
 }
 
 std::string SampleFileOpenPath(const std::string& path) {
-  SampleFileState& sample = *sampleOfThread;
   SampleFileClose();
   int descriptor;
   // Not blocking, so that a FIFO without a writer does not hold the open.
@@ -195,23 +198,22 @@ std::string SampleFileOpenPath(const std::string& path) {
   sample.open = true;
   sample.descriptor = descriptor;
   sample.size = static_cast<long long>(status.st_size);
-  sample.buffer.assign(ReadBufferSize, '\0');
+  HoldBuffer(ReadBufferSize);
   return "";
 }
 
 void SampleFileOpenBytes(std::string bytes) {
-  SampleFileState& sample = *sampleOfThread;
   SampleFileClose();
   sample = SampleFileState{};
   sample.open = true;
   sample.filled = bytes.size();
-  sample.buffer = std::move(bytes);
+  HoldBuffer(bytes.size());
+  if (!bytes.empty()) std::memcpy(sample.buffer, bytes.data(), bytes.size());
   FindEndMark();
   PassOverByteOrderMark();
 }
 
 int SampleFilePeekChar() {
-  SampleFileState& sample = *sampleOfThread;
   if (!sample.open || !Refill()) return -1;
   int c = static_cast<unsigned char>(sample.buffer[sample.position]);
   // Nothing after it is ever read: the reading stays on it.
@@ -220,7 +222,6 @@ int SampleFilePeekChar() {
 }
 
 int SampleFileGetChar() {
-  SampleFileState& sample = *sampleOfThread;
   int c = SampleFilePeekChar();
   if (c >= 0) ++sample.position;
   return c;
@@ -229,13 +230,11 @@ int SampleFileGetChar() {
 bool SampleFileAtEnd() { return SampleFilePeekChar() < 0; }
 
 std::string_view SampleFileWaitingBytes() {
-  SampleFileState& sample = *sampleOfThread;
   if (!sample.open || sample.position >= sample.endMark) return {};
-  return {sample.buffer.data() + sample.position, sample.endMark - sample.position};
+  return {sample.buffer + sample.position, sample.endMark - sample.position};
 }
 
 void SampleFileTake(std::size_t count) {
-  SampleFileState& sample = *sampleOfThread;
   const std::size_t waiting = sample.position < sample.endMark ? sample.endMark - sample.position : 0;
   sample.position += count < waiting ? count : waiting;
 }
@@ -243,7 +242,6 @@ void SampleFileTake(std::size_t count) {
 long SampleFileLine() { return SampleFileHere().line; }
 
 bool SampleFileAtLineStart() {
-  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return false;
   const int before = ByteBefore(sample.position);
   if (before == '\r') return SampleFilePeekChar() != '\n';
@@ -251,7 +249,6 @@ bool SampleFileAtLineStart() {
 }
 
 SampleFilePlace SampleFileHere() {
-  SampleFileState& sample = *sampleOfThread;
   SampleFilePlace place;
   if (!sample.open) return place;
   // A byte waiting, so that the first block has been read (and a
@@ -267,7 +264,6 @@ SampleFilePlace SampleFileHere() {
 }
 
 void SampleFileReturnTo(const SampleFilePlace& place) {
-  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return;
   sample.returnAtBlockEnd = false;
   sample.ended = false;
@@ -284,9 +280,8 @@ void SampleFileReturnTo(const SampleFilePlace& place) {
 }
 
 std::string SampleFileFirstBytes(std::size_t most) {
-  SampleFileState& sample = *sampleOfThread;
   if (!sample.open) return "";
-  if (sample.descriptor < 0) return sample.buffer.substr(0, most);
+  if (sample.descriptor < 0) return std::string(sample.buffer, std::min(most, sample.filled));
   std::string bytes(most, '\0');
   ssize_t count;
   do {
@@ -297,7 +292,6 @@ std::string SampleFileFirstBytes(std::size_t most) {
 }
 
 SampleFileProgress SampleFileProgressNow() {
-  SampleFileState& sample = *sampleOfThread;
   SampleFileProgress progress;
   progress.read = sample.blockStart + static_cast<long long>(sample.position);
   progress.size = sample.size;
@@ -305,41 +299,39 @@ SampleFileProgress SampleFileProgressNow() {
 }
 
 void SampleFileClose() {
-  SampleFileState& sample = *sampleOfThread;
   if (sample.descriptor >= 0 && !sample.shared) close(sample.descriptor);
+  delete[] sample.buffer;
   sample = SampleFileState{};
 }
 
-bool SampleFileIsOpen() { return sampleOfThread->open; }
+bool SampleFileIsOpen() { return sample.open; }
 
 SampleFileShare SampleFileShared() {
-  const SampleFileState& sample = *sampleOfThread;
   SampleFileShare share;
   share.descriptor = sample.descriptor;
   share.size = sample.size;
   share.textStart = sample.textStart;
-  if (sample.descriptor < 0) share.bytes = sample.buffer.substr(0, sample.filled);
+  if (sample.descriptor < 0) share.bytes.assign(sample.buffer, sample.filled);
   return share;
 }
 
 void SampleFileOpenShared(const SampleFileShare& share) {
-  thread_local SampleFileState own;
-  sampleOfThread = &own;
-  own = SampleFileState{};
-  own.open = true;
-  own.shared = true;
-  own.descriptor = share.descriptor;
-  own.size = share.size;
+  SampleFileClose();
+  sample.open = true;
+  sample.shared = true;
+  sample.descriptor = share.descriptor;
+  sample.size = share.size;
   if (share.descriptor < 0) {
-    own.buffer = share.bytes;
-    own.filled = own.buffer.size();
+    sample.filled = share.bytes.size();
+    HoldBuffer(share.bytes.size());
+    if (!share.bytes.empty()) std::memcpy(sample.buffer, share.bytes.data(), share.bytes.size());
     FindEndMark();
   } else {
-    own.buffer.assign(ReadBufferSize, '\0');
+    HoldBuffer(ReadBufferSize);
   }
   // The text begins where the program's reading found it begins, after a
   // byte-order mark; the thread goes to its first place with ReturnTo.
-  own.textStart = share.textStart;
+  sample.textStart = share.textStart;
 }
 
-int SampleFileReadError() { return sampleOfThread->readError; }
+int SampleFileReadError() { return sample.readError; }
