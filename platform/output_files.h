@@ -65,3 +65,9 @@ bool ThisRunLocks(int descriptor);
 // Whether `descriptor` is a regular file's, which may be cut: false for a
 // device or a FIFO.
 bool IsRegularFile(int descriptor);
+// Cuts a regular file to nothing, unless it holds nothing already: a file
+// system may write out at its close a file that was cut to nothing (ext4
+// does, so that a file replaced that way survives a crash), which for a new
+// result file costs the run a flush of everything it wrote. A device or a
+// FIFO is left alone. Returns 0, or the errno of the failure.
+int CutToNothing(int descriptor);

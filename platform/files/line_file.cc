@@ -77,8 +77,7 @@ void LineFileCreate(const std::string& path) {
   std::string error;
   const int descriptor = OpenOutputLocked(path, OutputOpening::Create, error);
   if (descriptor < 0) StopProgram(error);
-  if (IsRegularFile(descriptor) && ftruncate(descriptor, 0) != 0) {
-    const int errorNumber = errno;
+  if (const int errorNumber = CutToNothing(descriptor); errorNumber != 0) {
     CloseOutput(descriptor);
     StopProgram(SystemErrorText(errorNumber));
   }

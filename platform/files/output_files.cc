@@ -191,3 +191,10 @@ bool IsRegularFile(int descriptor) {
   struct stat status {};
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
+
+int CutToNothing(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode) || status.st_size == 0) return 0;
+  return ftruncate(descriptor, 0) == 0 ? 0 : errno;
+}

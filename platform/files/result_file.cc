@@ -65,8 +65,9 @@ std::string ResultFileOpenPath(const std::string& path) {
   std::string error;
   const int descriptor = OpenOutputLocked(path, OutputOpening::Create, error);
   if (descriptor < 0) return error;
-  if (IsRegularFile(descriptor) && (ftruncate(descriptor, 0) != 0 || lseek(descriptor, 0, SEEK_SET) < 0)) {
-    const int errorNumber = errno;
+  int errorNumber = CutToNothing(descriptor);
+  if (errorNumber == 0 && IsRegularFile(descriptor) && lseek(descriptor, 0, SEEK_SET) < 0) errorNumber = errno;
+  if (errorNumber != 0) {
     CloseOutput(descriptor);
     return SystemErrorText(errorNumber);
   }
