@@ -95,24 +95,34 @@ Outputs OutputsOf(const ScratchDirectory& scratch, const SessionOutcome& outcome
 }
 
 // One run of the program whose stretches hold about `stretchBytes` bytes,
-// with `jobs`, over `sample` written as S.PG, writing every output.
-Outputs RunWithJobs(const std::string& sample, int jobs, long stretchBytes, const std::vector<std::string>& more = {},
-                    const std::string& limit = "") {
+// with `jobs`, over `samples` written as S.PG, T.PG, ..., with `more`
+// options, under the shell's `limit`. The sample files are not outputs.
+Outputs RunWithJobs(const std::vector<std::string>& samples, int jobs, long stretchBytes,
+                    const std::vector<std::string>& more = {}, const std::string& limit = "") {
   ScratchDirectory scratch;
-  WriteWholeFile(scratch / "S.PG", sample);
   std::filesystem::create_directory(scratch / "plots");
   SessionRun run;
   run.program = "/bin/sh";
   run.arguments = {"-c", limit + "exec \"$0\" \"$@\"", GRAINSIZE_STRETCHES_BINARY, "batch", "--method", "mean",
                    "--diameter", "0.8", "--jobs", std::to_string(jobs)};
   run.arguments.insert(run.arguments.end(), more.begin(), more.end());
-  run.arguments.push_back("S.PG");
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    const std::string name = std::string(1, static_cast<char>('S' + k)) + ".PG";
+    WriteWholeFile(scratch / name, samples[k]);
+    run.arguments.push_back(name);
+  }
   run.directory = scratch.path;
   run.environment = {"GRAINSIZE_TEST_STRETCH_BYTES=" + std::to_string(stretchBytes)};
   run.timeoutSeconds = 120;
   const SessionOutcome outcome = RunSession(run);
-  std::filesystem::remove(scratch / "S.PG");
+  for (std::size_t k = 0; k < samples.size(); ++k)
+    std::filesystem::remove(scratch / (std::string(1, static_cast<char>('S' + k)) + ".PG"));
   return OutputsOf(scratch, outcome);
+}
+
+Outputs RunWithJobs(const std::string& sample, int jobs, long stretchBytes, const std::vector<std::string>& more = {},
+                    const std::string& limit = "") {
+  return RunWithJobs(std::vector<std::string>{sample}, jobs, stretchBytes, more, limit);
 }
 
 // The two runs' outputs the same, file by file.
@@ -126,6 +136,11 @@ void ExpectSameOutputs(const Outputs& one, const Outputs& many) {
   }
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 const std::vector<std::string> EveryOutput = {"--output", "R.CSV", "--statistics", "ST.CSV", "--printer", "P.PRN",
                                               "--plots", "plots", "--report", "PAGE.HTML"};
 }  // namespace
@@ -137,27 +152,28 @@ const std::vector<std::string> EveryOutput = {"--output", "R.CSV", "--statistics
 // inside its last record.
 TEST(Jobs, EveryOutputIsThatOfOneJob) {
   const std::string crLf = CruiseFile(260, false), lineFeeds = CruiseFile(260, true);
+  const std::vector<std::string> besideEach = {"--statistics", "ST.CSV", "--printer", "P.PRN", "--plots", "plots",
+                                               "--report", "PAGE.HTML"};
   const struct {
     const char* what;
-    std::string sample;
+    std::vector<std::string> samples;
     std::vector<std::string> options;
   } cases[] = {
-      {"CR LF", crLf, {}},
-      {"LF alone", lineFeeds, {}},
-      {"stopping at the first bad record", crLf, {"--stop-at-first-error"}},
-      {"from a lab number", crLf, {"--from", "c10100"}},
-      {"ending inside its last record", crLf + "C99999,F1,P7,C3,LAB,7,27", {}},
+      {"CR LF", {crLf}, EveryOutput},
+      {"LF alone", {lineFeeds}, EveryOutput},
+      {"stopping at the first bad record", {crLf}, Joined(EveryOutput, {"--stop-at-first-error"})},
+      {"from a lab number", {crLf}, Joined(EveryOutput, {"--from", "c10100"})},
+      {"ending inside its last record", {crLf + "C99999,F1,P7,C3,LAB,7,27"}, EveryOutput},
+      {"two files, each with its result file beside it", {crLf, lineFeeds}, besideEach},
   };
   for (const auto& run : cases) {
     SCOPED_TRACE(run.what);
-    std::vector<std::string> options = EveryOutput;
-    options.insert(options.end(), run.options.begin(), run.options.end());
-    const Outputs one = RunWithJobs(run.sample, 1, 1, options);
+    const Outputs one = RunWithJobs(run.samples, 1, 1, run.options);
     ASSERT_GT(one.files.size(), 50u) << one.errors;
     for (const long stretchBytes : {1L, 700L, 6000L}) {
       for (const int jobs : {2, 3, 4}) {
         SCOPED_TRACE(std::to_string(jobs) + " jobs, stretches of " + std::to_string(stretchBytes) + " bytes");
-        ExpectSameOutputs(one, RunWithJobs(run.sample, jobs, stretchBytes, options));
+        ExpectSameOutputs(one, RunWithJobs(run.samples, jobs, stretchBytes, run.options));
       }
     }
   }
