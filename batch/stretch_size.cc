@@ -3,7 +3,7 @@
 
 long long StretchBytesOf(const BatchOptions& options) {
   const SharedOptions& shared = options.shared;
-  if (!shared.plots.empty() && shared.plotFormat != PictureFormat::Svg) return 8 << 10;
-  if (options.printed || !shared.plots.empty() || !shared.report.empty()) return 64 << 10;
+  if (!shared.plots.empty()) return shared.plotFormat == PictureFormat::Svg ? 8 << 10 : 2 << 10;
+  if (options.printed || !shared.report.empty()) return 32 << 10;
   return 256 << 10;
 }
