@@ -190,11 +190,11 @@ StretchEnd TakeStretch(Run& run, const PassContext& pass, const PassHooks& hooks
     return stretch.end;
   }
   // The cutting's reading goes on from where it stood.
-  const SampleFilePlace cutting = SampleFileHere();
+  const SampleFilePlace cutter = SampleFileHere();
   SampleFileReturnTo(stands.after);
   StretchStart next;
   const StretchEnd end = RunStretch(run, pass, std::move(stands), stretch.bound, hooks, next);
-  SampleFileReturnTo(cutting);
+  SampleFileReturnTo(cutter);
   stands = std::move(next);
   return end;
 }
