@@ -275,6 +275,9 @@ Scene GravelSandMudScene(const TernaryDiagram& diagram, const std::string& rowLi
   AddFrame(scene);
   AddBaseStrip(scene, fields);
   AddKey(scene);
+  // Room for the dots and the note at once: a list of many dots that doubled
+  // as it grew would hold its old room and its new one together.
+  scene.items.reserve(scene.items.size() + diagram.dots.size() + 8);  // 8: the note's few lines
   AddDots(scene, diagram, rowLink);
   AddNoteLines(scene, NoteTop, GravelSandMudNote(diagram));
   return scene;

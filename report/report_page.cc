@@ -60,21 +60,26 @@ void AddEntry(ReportPage& page, const PageEntry& entry) {
   page.upToDate = false;
 }
 
-// The section's figures go to the page a few hundred items at a time, so
-// that a diagram of many dots is never held whole as text.
-void EndSection(ReportPage& page, const std::vector<PageFigure>& figures) {
-  constexpr std::size_t ItemsAtATime = 500;
+// The section's diagrams: its start, each figure, its end. A figure goes to
+// the page a few hundred items at a time, so that a diagram of many dots is
+// never held whole as text.
+void StartDiagrams(ReportPage& page) {
   page.sectionOpen = false;
   ReportFileWrite(page.file, DiagramsStart());
-  for (const PageFigure& figure : figures) {
-    ReportFileWrite(page.file, FigureStart(figure));
-    for (std::size_t from = 0; from < figure.scene.items.size(); from += ItemsAtATime) {
-      page.item.clear();
-      AppendSvgItems(page.item, figure.scene, from, from + ItemsAtATime);
-      ReportFileWrite(page.file, page.item);
-    }
-    ReportFileWrite(page.file, FigureEnd(figure));
+}
+
+void WriteFigure(ReportPage& page, const PageFigure& figure) {
+  constexpr std::size_t ItemsAtATime = 500;
+  ReportFileWrite(page.file, FigureStart(figure));
+  for (std::size_t from = 0; from < figure.scene.items.size(); from += ItemsAtATime) {
+    page.item.clear();
+    AppendSvgItems(page.item, figure.scene, from, from + ItemsAtATime);
+    ReportFileWrite(page.file, page.item);
   }
+  ReportFileWrite(page.file, FigureEnd(figure));
+}
+
+void EndDiagrams(ReportPage& page) {
   ReportFileWrite(page.file, SectionEnd());
   page.sectionsEnd = page.file.size;
   page.upToDate = false;
@@ -165,11 +170,11 @@ void ReportStoppedRecord(ReportPage& page, std::string_view reason, bool readWho
 void ReportSectionEnd(ReportPage& page, const TernaryDiagram& diagram) {
   if (!page.sectionOpen) return;
   const int section = static_cast<int>(page.run.sections.size());
-  // Moved in, not copied: a diagram's scene may hold thousands of items.
-  std::vector<PageFigure> figures;
-  figures.push_back(TernaryFigure(section, diagram));
-  figures.push_back(GravelSandMudFigure(section, diagram));
-  EndSection(page, figures);
+  // One diagram's scene at a time: each may hold thousands of items.
+  StartDiagrams(page);
+  WriteFigure(page, TernaryFigure(section, diagram));
+  WriteFigure(page, GravelSandMudFigure(section, diagram));
+  EndDiagrams(page);
 }
 
 void ReportRunStopped(ReportPage& page, std::string_view stopMessage) {
@@ -188,7 +193,10 @@ void ReportWritePage(ReportPage& page) {
   page.upToDate = true;
   Begin(page);
   // A section still open has no diagram to show yet.
-  if (page.sectionOpen) EndSection(page, {});
+  if (page.sectionOpen) {
+    StartDiagrams(page);
+    EndDiagrams(page);
+  }
   ReportFileWrite(page.file, RunPart(page.run));
   ReportFileWrite(page.file, PageTail());
   ReportFileFinish(page.file);
