@@ -1,7 +1,9 @@
 // The SVG text of a scene, element by element.
 #include "drawing/scene_svg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "text/fixed_decimals.h"
 #include "text/markup.h"
@@ -23,16 +25,23 @@ void ColourAttribute(std::string& svg, const char* name, Colour colour) {
   svg += '"';
 }
 
-// The fill and stroke of an item; an item without a fill has fill="none".
-void PaintAttributes(std::string& svg, const SceneItem& item) {
-  if (item.filled) {
-    ColourAttribute(svg, "fill", item.fill);
-  } else {
-    svg += " fill=\"none\"";
+// What a run of dots shares and their group gives them: their stroke's
+// width, and either their fill or their stroke's colour.
+enum class Shared { Nothing, Fill, Stroke };
+
+// The fill and stroke of an item, less what its group gives it; an item
+// without a fill has fill="none".
+void PaintAttributes(std::string& svg, const SceneItem& item, Shared given = Shared::Nothing) {
+  if (given != Shared::Fill) {
+    if (item.filled) {
+      ColourAttribute(svg, "fill", item.fill);
+    } else {
+      svg += " fill=\"none\"";
+    }
   }
   if (!item.stroked) return;
-  ColourAttribute(svg, "stroke", item.stroke);
-  Attribute(svg, "stroke-width", item.lineWidth);
+  if (given != Shared::Stroke) ColourAttribute(svg, "stroke", item.stroke);
+  if (given == Shared::Nothing) Attribute(svg, "stroke-width", item.lineWidth);
   if (item.dash > 0) {
     svg += " stroke-dasharray=\"";
     AppendSvgNumber(svg, item.dash);
@@ -75,7 +84,7 @@ void TextAttributes(std::string& svg, const SceneItem& item) {
   ColourAttribute(svg, "fill", item.fill);
 }
 
-void AppendItem(std::string& svg, const SceneItem& item) {
+void AppendItem(std::string& svg, const SceneItem& item, Shared given) {
   if (!item.link.empty()) {
     svg += "<a href=\"";
     AppendMarkupText(svg, item.link);
@@ -100,7 +109,7 @@ void AppendItem(std::string& svg, const SceneItem& item) {
       Attribute(svg, "cx", item.points[0].x);
       Attribute(svg, "cy", item.points[0].y);
       Attribute(svg, "r", item.radius);
-      PaintAttributes(svg, item);
+      PaintAttributes(svg, item, given);
       break;
     case SceneShape::Text:
       svg += "<text";
@@ -124,6 +133,25 @@ void AppendItem(std::string& svg, const SceneItem& item) {
   if (!item.link.empty()) svg += "</a>";
   svg += '\n';
 }
+bool SameColour(Colour a, Colour b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+
+// A dot that a group can paint: a filled and stroked circle, not dashed.
+bool IsDot(const SceneItem& item) {
+  return item.shape == SceneShape::Circle && item.filled && item.stroked && item.dash == 0;
+}
+
+bool Shares(const SceneItem& first, const SceneItem& other, Shared what) {
+  if (!IsDot(first) || !IsDot(other) || first.lineWidth != other.lineWidth) return false;
+  return what == Shared::Fill ? SameColour(first.fill, other.fill) : SameColour(first.stroke, other.stroke);
+}
+
+// The end of the run of dots from `k` to at most `to` that share `what`
+// with the dot at `k`.
+std::size_t RunEnd(const std::vector<SceneItem>& items, std::size_t k, std::size_t to, Shared what) {
+  std::size_t end = k + 1;
+  while (end < to && Shares(items[k], items[end], what)) ++end;
+  return end;
+}
 }  // namespace
 
 void AppendSvgNumber(std::string& svg, double value) {
@@ -146,7 +174,26 @@ void AppendSvgColour(std::string& svg, Colour colour) {
 }
 
 void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to && k < scene.items.size(); ++k) AppendItem(svg, scene.items[k]);
+  const std::vector<SceneItem>& items = scene.items;
+  to = std::min(to, items.size());
+  std::size_t k = from;
+  while (k < to) {
+    // The longer of the runs that share a fill and that share a stroke.
+    const std::size_t fillEnd = RunEnd(items, k, to, Shared::Fill), strokeEnd = RunEnd(items, k, to, Shared::Stroke);
+    const Shared what = fillEnd >= strokeEnd ? Shared::Fill : Shared::Stroke;
+    const std::size_t end = std::max(fillEnd, strokeEnd);
+    if (end == k + 1) {
+      AppendItem(svg, items[k++], Shared::Nothing);
+      continue;
+    }
+    svg += "<g";
+    if (what == Shared::Fill) ColourAttribute(svg, "fill", items[k].fill);
+    if (what == Shared::Stroke) ColourAttribute(svg, "stroke", items[k].stroke);
+    Attribute(svg, "stroke-width", items[k].lineWidth);
+    svg += ">\n";
+    for (; k < end; ++k) AppendItem(svg, items[k], what);
+    svg += "</g>\n";
+  }
 }
 
 std::string SceneSvgFile(const Scene& scene, std::string_view itemsBefore) {

@@ -8,6 +8,10 @@
 #include "drawing/scene.h"
 
 // The items [from, to) of the scene as SVG elements, appended to `svg`.
+// Consecutive dots (filled and stroked circles) that share their stroke's
+// width and their fill or their stroke's colour are written in a group that
+// gives them what they share: a diagram's thousands of dots are most of its
+// text. Written in pieces, the text is the same but for the groups' bounds.
 void AppendSvgItems(std::string& svg, const Scene& scene, std::size_t from, std::size_t to);
 // A whole SVG file of the scene: its XML declaration, a root of the scene's
 // size in points with its view box and font family, a white background,

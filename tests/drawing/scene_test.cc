@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "drawing/scene_svg.h"
 
@@ -62,6 +66,74 @@ TEST(SceneSvg, EachItemIsOneElement) {
     Scene scene;
     c.add(scene);
     EXPECT_EQ(SvgOf(scene), c.svg) << c.what;
+  }
+}
+
+// Each circle's paint as a viewer draws it: its own attributes and those of
+// the group it stands in, sorted.
+std::vector<std::string> DrawnCircles(const std::string& svg) {
+  const std::regex attribute(R"re( ([a-z-]+)="([^"]*)")re");
+  std::vector<std::string> circles;
+  std::map<std::string, std::string> group;
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);) {
+    std::map<std::string, std::string> own;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), attribute); m != std::sregex_iterator(); ++m)
+      own[(*m)[1]] = (*m)[2];
+    if (line.starts_with("<g ")) {
+      EXPECT_TRUE(group.empty()) << "a group inside a group: " << svg;
+      group = own;
+    } else if (line == "</g>") {
+      group.clear();
+    } else if (line.find("<circle") != std::string::npos) {
+      for (const auto& [name, value] : group) EXPECT_TRUE(own.insert({name, value}).second) << name << " twice";
+      std::string drawn;
+      for (const auto& [name, value] : own) drawn += name + "=" + value + " ";
+      circles.push_back(drawn);
+    }
+  }
+  EXPECT_TRUE(group.empty()) << "a group left open: " << svg;
+  return circles;
+}
+
+// Dots that share a fill or a stroke are grouped; each is drawn with the
+// paint it has alone, whether the items are written at once or in pieces.
+TEST(SceneSvg, DotsThatSharePaintAreGroupedAndDrawnAsAlone) {
+  const Colour white{1, 1, 1}, brown{0.45, 0.3, 0.15}, blue{0.2, 0.4, 0.7};
+  const struct {
+    Colour fill, stroke;
+    double width;
+  } dots[] = {{brown, white, 0.6}, {blue, white, 0.6}, {blue, white, 0.6}, {white, brown, 1.5},
+              {white, blue, 1.5},  {white, blue, 1.5}, {blue, white, 0.6}, {blue, white, 1.5}};
+  Scene scene;
+  std::vector<std::string> alone;
+  for (const auto& dot : dots) {
+    Scene one;
+    for (Scene* s : {&scene, &one}) {
+      SceneItem& c = AddCircle(*s, 10, 20, 3.5);
+      c.filled = c.stroked = true;
+      c.fill = dot.fill;
+      c.stroke = dot.stroke;
+      c.lineWidth = dot.width;
+      c.title = "S1";
+      c.link = "#s1-r1";
+    }
+    alone.push_back(DrawnCircles(SvgOf(one)).at(0));
+  }
+  AddBox(scene, 0, 0, 1, 1, white);  // not a dot: never grouped
+  const std::string whole = SvgOf(scene);
+  EXPECT_EQ(DrawnCircles(whole), alone) << whole;
+  EXPECT_NE(whole.find("<g stroke=\"#ffffff\" stroke-width=\"0.6\">\n"), std::string::npos) << whole;
+  EXPECT_NE(whole.find("<g fill=\"#ffffff\" stroke-width=\"1.5\">\n"), std::string::npos) << whole;
+  // The last two dots differ in their stroke's width: each stands alone.
+  EXPECT_TRUE(whole.ends_with("stroke-width=\"1.5\"><title>S1</title></circle></a>\n"
+                              "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>\n"))
+      << whole;
+  for (std::size_t piece = 1; piece <= scene.items.size(); ++piece) {
+    std::string pieces;
+    for (std::size_t from = 0; from < scene.items.size(); from += piece)
+      AppendSvgItems(pieces, scene, from, from + piece);
+    EXPECT_EQ(DrawnCircles(pieces), alone) << "pieces of " << piece << ": " << pieces;
   }
 }
 
