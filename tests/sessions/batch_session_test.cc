@@ -431,12 +431,7 @@ TEST(BatchSession, FullDiskLeavesWholeLines) {
   std::string records;
   for (int i = 1; i <= 400; ++i) records += Record("R" + std::to_string(10000 + i));
   WriteWholeFile(scratch / "S.PG", records);
-  SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -f 16 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
-                   "--diameter", "0.8", "S.PG"};
-  run.directory = scratch.path;
-  const SessionOutcome outcome = RunSession(run);
+  const SessionOutcome outcome = RunSession(UnderFileSizeLimit(MeanBatchRun(scratch, {"S.PG"}, false), 16));
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_EQ(outcome.errors, "grainsize: M_S.PG: File too large\n");
   const std::vector<std::string> lines = WholeResultLines(scratch / "M_S.PG");
@@ -453,12 +448,8 @@ TEST(BatchSession, FullDiskLeavesWholeStatisticsLines) {
   std::string records;
   for (int i = 1; i <= 400; ++i) records += Record("R" + std::to_string(10000 + i));
   WriteWholeFile(scratch / "S.PG", records);
-  SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -f 16 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
-                   "--diameter", "0.8", "--statistics", "ST.CSV", "S.PG"};
-  run.directory = scratch.path;
-  const SessionOutcome outcome = RunSession(run);
+  const SessionOutcome outcome =
+      RunSession(UnderFileSizeLimit(MeanBatchRun(scratch, {"--statistics", "ST.CSV", "S.PG"}, false), 16));
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_NE(outcome.errors.find("grainsize: ST.CSV: File too large\n"), std::string::npos) << outcome.errors;
   const std::string bytes = ReadWholeFile(scratch / "ST.CSV");

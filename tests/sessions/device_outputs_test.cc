@@ -22,14 +22,8 @@
 #include "tests/sessions/session_records.h"
 
 namespace {
-const std::vector<std::string> Batch = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet"};
-
 SessionOutcome RunBatch(const ScratchDirectory& scratch, const std::vector<std::string>& arguments) {
-  SessionRun run;
-  run.program = GRAINSIZE_BINARY;
-  run.arguments = Batch;
-  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
-  run.directory = scratch.path;
+  SessionRun run = MeanBatchRun(scratch, arguments);
   run.timeoutSeconds = 30;
   return RunSession(run);
 }

@@ -94,35 +94,37 @@ Outputs OutputsOf(const ScratchDirectory& scratch, const SessionOutcome& outcome
   return outputs;
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 // One run of the program whose stretches hold about `stretchBytes` bytes,
 // with `jobs`, over `samples` written as S.PG, T.PG, ..., with `more`
-// options, under the shell's `limit`. The sample files are not outputs.
+// options, under a file-size limit of `fileBlocks` blocks where that is above
+// 0. The sample files are not outputs.
 Outputs RunWithJobs(const std::vector<std::string>& samples, int jobs, long stretchBytes,
-                    const std::vector<std::string>& more = {}, const std::string& limit = "") {
+                    const std::vector<std::string>& more = {}, int fileBlocks = 0) {
   ScratchDirectory scratch;
   std::filesystem::create_directory(scratch / "plots");
-  SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", limit + "exec \"$0\" \"$@\"", GRAINSIZE_STRETCHES_BINARY, "batch", "--method", "mean",
-                   "--diameter", "0.8", "--jobs", std::to_string(jobs)};
-  run.arguments.insert(run.arguments.end(), more.begin(), more.end());
+  SessionRun run = MeanBatchRun(scratch, Joined({"--jobs", std::to_string(jobs)}, more), false);
+  run.program = GRAINSIZE_STRETCHES_BINARY;
   for (std::size_t k = 0; k < samples.size(); ++k) {
     const std::string name = std::string(1, static_cast<char>('S' + k)) + ".PG";
     WriteWholeFile(scratch / name, samples[k]);
     run.arguments.push_back(name);
   }
-  run.directory = scratch.path;
   run.environment = {"GRAINSIZE_TEST_STRETCH_BYTES=" + std::to_string(stretchBytes)};
   run.timeoutSeconds = 120;
-  const SessionOutcome outcome = RunSession(run);
+  const SessionOutcome outcome = RunSession(fileBlocks > 0 ? UnderFileSizeLimit(run, fileBlocks) : run);
   for (std::size_t k = 0; k < samples.size(); ++k)
     std::filesystem::remove(scratch / (std::string(1, static_cast<char>('S' + k)) + ".PG"));
   return OutputsOf(scratch, outcome);
 }
 
 Outputs RunWithJobs(const std::string& sample, int jobs, long stretchBytes, const std::vector<std::string>& more = {},
-                    const std::string& limit = "") {
-  return RunWithJobs(std::vector<std::string>{sample}, jobs, stretchBytes, more, limit);
+                    int fileBlocks = 0) {
+  return RunWithJobs(std::vector<std::string>{sample}, jobs, stretchBytes, more, fileBlocks);
 }
 
 // The two runs' outputs the same, file by file.
@@ -134,11 +136,6 @@ void ExpectSameOutputs(const Outputs& one, const Outputs& many) {
     EXPECT_EQ(many.files[k].first, one.files[k].first);
     EXPECT_TRUE(many.files[k].second == one.files[k].second) << one.files[k].first << " differs";
   }
-}
-
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& then) {
-  first.insert(first.end(), then.begin(), then.end());
-  return first;
 }
 
 const std::vector<std::string> EveryOutput = {"--output", "R.CSV", "--statistics", "ST.CSV", "--printer", "P.PRN",
@@ -207,10 +204,10 @@ TEST(Jobs, AFailedWriteLeavesWhatOneJobLeaves) {
   };
   for (const std::vector<std::string>& options : outputs) {
     SCOPED_TRACE(options.back());
-    const Outputs one = RunWithJobs(sample, 1, 700, options, "ulimit -f 40 && ");
+    const Outputs one = RunWithJobs(sample, 1, 700, options, 40);
     ASSERT_EQ(one.end, "exit 1") << one.errors;
     EXPECT_NE(one.errors.find(": File too large\n"), std::string::npos) << one.errors;
-    ExpectSameOutputs(one, RunWithJobs(sample, 4, 700, options, "ulimit -f 40 && "));
+    ExpectSameOutputs(one, RunWithJobs(sample, 4, 700, options, 40));
   }
 }
 

@@ -13,13 +13,8 @@
 #include "tests/sessions/session_records.h"
 
 namespace {
-SessionOutcome RunBatchIn(const ScratchDirectory& scratch, std::vector<std::string> arguments) {
-  SessionRun run;
-  run.program = GRAINSIZE_BINARY;
-  run.arguments = {"batch", "--method", "mean", "--diameter", "0.8"};
-  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
-  run.directory = scratch.path;
-  return RunSession(run);
+SessionOutcome RunBatchIn(const ScratchDirectory& scratch, const std::vector<std::string>& arguments) {
+  return RunSession(MeanBatchRun(scratch, arguments, false));
 }
 
 // A record's text written as UTF-16 little-endian, each byte followed by a NUL.

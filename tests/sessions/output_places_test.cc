@@ -19,13 +19,8 @@
 #include "tests/sessions/session_records.h"
 
 namespace {
-SessionOutcome RunBatch(const ScratchDirectory& scratch, std::vector<std::string> arguments) {
-  SessionRun run;
-  run.program = GRAINSIZE_BINARY;
-  run.arguments = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet"};
-  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
-  run.directory = scratch.path;
-  return RunSession(run);
+SessionOutcome RunBatch(const ScratchDirectory& scratch, const std::vector<std::string>& arguments) {
+  return RunSession(MeanBatchRun(scratch, arguments));
 }
 }  // namespace
 
@@ -101,14 +96,10 @@ TEST(OutputPlaces, AFailureDuringTheRunNamesItsFile) {
     std::string records;
     for (int i = 1; i <= 300; ++i) records += Record("R" + std::to_string(10000 + i));
     WriteWholeFile(scratch / "S.PG", records);
-    SessionRun run;
-    run.program = "/bin/sh";
-    run.arguments = {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "batch", "--method", "mean",
-                     "--diameter", "0.8", "--quiet", "--output", "-"};
-    run.arguments.insert(run.arguments.end(), c.options.begin(), c.options.end());
-    run.arguments.push_back("S.PG");
-    run.directory = scratch.path;
-    const SessionOutcome outcome = RunSession(run);
+    std::vector<std::string> arguments = {"--output", "-"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.push_back("S.PG");
+    const SessionOutcome outcome = RunSession(UnderFileSizeLimit(MeanBatchRun(scratch, arguments), 64));
     EXPECT_EQ(DescribeEnd(outcome), "exit 1");
     EXPECT_EQ(outcome.errors, c.message);
     if (std::filesystem::exists(scratch / "ST.CSV")) {

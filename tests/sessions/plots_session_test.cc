@@ -49,13 +49,8 @@ std::vector<std::string> FileNames(const std::string& directory) {
   return names;
 }
 
-SessionOutcome RunBatch(const ScratchDirectory& scratch, std::vector<std::string> arguments) {
-  SessionRun run;
-  run.program = GRAINSIZE_BINARY;
-  run.arguments = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet"};
-  for (std::string& argument : arguments) run.arguments.push_back(std::move(argument));
-  run.directory = scratch.path;
-  return RunSession(run);
+SessionOutcome RunBatch(const ScratchDirectory& scratch, const std::vector<std::string>& arguments) {
+  return RunSession(MeanBatchRun(scratch, arguments));
 }
 }  // namespace
 

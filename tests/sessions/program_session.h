@@ -38,6 +38,29 @@ inline SessionOutcome RunGrainsize(const ScratchDirectory& scratch, const std::s
   return RunSession(run);
 }
 
+// The batch form run in `scratch` with the usual answers (the mean of both
+// methods at 0.8 micron), quietly unless `quiet` is false, and `arguments`
+// after them.
+inline SessionRun MeanBatchRun(const ScratchDirectory& scratch, const std::vector<std::string>& arguments,
+                               bool quiet = true) {
+  SessionRun run;
+  run.program = GRAINSIZE_BINARY;
+  run.arguments = {"batch", "--method", "mean", "--diameter", "0.8"};
+  if (quiet) run.arguments.push_back("--quiet");
+  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  run.directory = scratch.path;
+  return run;
+}
+
+// The run under a file-size limit of `blocks` blocks of 512 bytes (the
+// shell's ulimit -f), so that a write past it fails as on a full disk.
+inline SessionRun UnderFileSizeLimit(SessionRun run, int blocks) {
+  run.arguments.insert(run.arguments.begin(),
+                       {"-c", "ulimit -f " + std::to_string(blocks) + " && exec \"$0\" \"$@\"", run.program});
+  run.program = "/bin/sh";
+  return run;
+}
+
 // The lines of a text file with CR LF line ends.
 inline std::vector<std::string> CrLfLines(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -99,11 +99,11 @@ TEST(SystemFault, FileSizeLimitCutsTheResultFileAfterItsLastWholeLine) {
   ScratchDirectory scratch;
   WriteWholeFile(scratch / "S.PG", ManyRecords(40));
   SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "--drive", "C=" + scratch.path};
+  run.program = GRAINSIZE_BINARY;
+  run.arguments = {"--drive", "C=" + scratch.path};
   run.directory = scratch.path;
   run.script = NoPausePass;
-  const SessionOutcome outcome = RunSession(run);
+  const SessionOutcome outcome = RunSession(UnderFileSizeLimit(run, 8));
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_EQ(LastScreenLine(outcome), "File too large");
   const std::vector<std::string> lines = ExpectPromisesKept(scratch, outcome);
@@ -117,12 +117,11 @@ TEST(SystemFault, FileSizeLimitStopsThePrinterWithItsName) {
   ScratchDirectory scratch;
   WriteWholeFile(scratch / "S.PG", ManyRecords(40));
   SessionRun run;
-  run.program = "/bin/sh";
-  run.arguments = {"-c", "ulimit -f 64 && exec \"$0\" \"$@\"", GRAINSIZE_BINARY, "--drive", "C=" + scratch.path,
-                   "--printer", scratch / "printer.prn"};
+  run.program = GRAINSIZE_BINARY;
+  run.arguments = {"--drive", "C=" + scratch.path, "--printer", scratch / "printer.prn"};
   run.directory = scratch.path;
   run.script = "y\nm\n0.8\n\n\n\nS.PG\nR00001X\nn\nn\n";
-  const SessionOutcome outcome = RunSession(run);
+  const SessionOutcome outcome = RunSession(UnderFileSizeLimit(run, 64));
   EXPECT_EQ(DescribeEnd(outcome), "exit 1") << outcome.errors;
   EXPECT_EQ(LastScreenLine(outcome), "Printer " + scratch / "printer.prn" + ": File too large");
   ExpectPromisesKept(scratch, outcome);

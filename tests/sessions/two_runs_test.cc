@@ -30,14 +30,8 @@ std::string ManyRecords(int count) {
   return bytes;
 }
 
-const std::vector<std::string> Batch = {"batch", "--method", "mean", "--diameter", "0.8", "--quiet"};
-
 SessionRun BatchRun(const ScratchDirectory& scratch, const std::vector<std::string>& arguments) {
-  SessionRun run;
-  run.program = GRAINSIZE_BINARY;
-  run.arguments = Batch;
-  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
-  run.directory = scratch.path;
+  SessionRun run = MeanBatchRun(scratch, arguments);
   run.timeoutSeconds = 60;
   return run;
 }
